@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Exception.h"
+
+namespace keyloom {
+
+class WordIndex;
+
+// The word list of dict.dat.  Open reads only the header; the records are
+// read into memory, once, by the first search that needs them.  Searches
+// keep their position in a caller-held cursor, so they may interleave.
+class TDictionary {
+public:
+    TDictionary();
+    ~TDictionary();
+    TDictionary(const TDictionary&) = delete;
+    TDictionary& operator=(const TDictionary&) = delete;
+
+    void Open(const std::string& path);
+
+    // Cursor: byte offset of the next record to examine.
+    std::string FindFirst(std::int32_t& cursor, std::string_view group);
+    std::string FindNext(std::int32_t& cursor, std::string_view group);
+
+    // Every word of the group, in record order: what a FindFirst/FindNext
+    // loop yields, but through an index built at load.
+    std::vector<std::string_view> WordsOf(std::string_view group);
+
+    const std::string& FileName() const { return fileName_; }
+    const std::string& HeaderText1() const { return headerText1_; }
+    const std::string& HeaderText2() const { return headerText2_; }
+    std::int32_t WordCount() const { return wordCount_; }
+    std::int32_t RecordSize() const { return recordSize_; }
+    bool IsLoaded() const { return loaded_; }
+    // Bytes of the record area actually held in memory (the file may hold
+    // fewer than the header states).
+    std::size_t LoadedBytes() const { return words_.size(); }
+
+private:
+    void LoadWords();
+    std::string_view WordAt(std::int64_t offset) const;
+    std::int64_t AreaEnd() const;
+
+    std::string fileName_;
+    std::string headerText1_;
+    std::string headerText2_;
+    std::int32_t wordCount_ = 0;
+    std::int32_t recordSize_ = 0;
+    std::string words_;
+    bool loaded_ = false;
+    std::unique_ptr<WordIndex> index_;
+};
+
+// "Cannot open the file "<path>"."
+std::string CannotOpenMessage(const std::string& path);
+
+}  // namespace keyloom

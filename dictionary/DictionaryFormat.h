@@ -1,0 +1,44 @@
+#pragma once
+
+// Layout of dict.dat: a 544-byte header, then WordCount records of
+// RecordSize bytes, each a NUL-terminated word.  All numbers are
+// little-endian signed 32-bit.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyloom::format {
+
+inline constexpr std::string_view kSignature{"Lexiconarium Dictionary\0", 24};
+inline constexpr std::size_t kSignatureSize = 24;
+inline constexpr std::size_t kTextFieldSize = 256;
+inline constexpr std::size_t kText1Offset = 24;
+inline constexpr std::size_t kText2Offset = 280;
+inline constexpr std::size_t kWordCountOffset = 536;
+inline constexpr std::size_t kRecordSizeOffset = 540;
+inline constexpr std::size_t kHeaderSize = 544;
+
+struct Header {
+    std::string text1;
+    std::string text2;
+    std::int32_t wordCount = 0;
+    std::int32_t recordSize = 0;
+};
+
+// Bytes of a complete header.  Texts longer than a field are cut to it.
+std::string EncodeHeader(const Header& header);
+
+// A whole dictionary file: header, then one record per word.  recordSize 0
+// means the longest word plus one.
+std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t recordSize = 0,
+                             const std::string& text1 = {}, const std::string& text2 = {});
+
+std::int32_t ReadInt32LE(const char* bytes);
+void WriteInt32LE(char* bytes, std::int32_t value);
+
+// The text of a 256-byte field: the bytes before its first NUL.
+std::string ReadTextField(const char* field);
+
+}  // namespace keyloom::format
