@@ -16,7 +16,7 @@ class WordIndex;
 // read into memory, once, by the first search that needs them.  Searches
 // keep their position in a caller-held cursor, so they may interleave.
 class TDictionary {
-public:
+  public:
     TDictionary();
     ~TDictionary();
     TDictionary(const TDictionary&) = delete;
@@ -42,7 +42,7 @@ public:
     // fewer than the header states).
     std::size_t LoadedBytes() const { return words_.size(); }
 
-private:
+  private:
     void LoadWords();
     std::string_view WordAt(std::int64_t offset) const;
     std::int64_t AreaEnd() const;

@@ -13,7 +13,7 @@ namespace keyloom {
 enum class TSidePanel { PanelGeneral, PanelAbout, PanelHint1 };
 
 class TConvertView {
-public:
+  public:
     virtual ~TConvertView() = default;
     virtual std::string GetPhoneText() = 0;
     // Setting the text already there changes nothing.

@@ -10,8 +10,8 @@
 namespace keyloom {
 
 // Letters of the keys 2..9; index 0 is key 2.
-inline constexpr std::array<std::string_view, 8> KeypadLetters = {
-    "ABC", "DEF", "GHI", "JKL", "MNO", "PQRS", "TUV", "WXYZ"};
+inline constexpr std::array<std::string_view, 8> KeypadLetters = {"ABC", "DEF",  "GHI", "JKL",
+                                                                  "MNO", "PQRS", "TUV", "WXYZ"};
 
 enum NumberClass { ncDigits = 0, ncLetters = 1, ncInvalid = 2 };
 
@@ -22,6 +22,8 @@ NumberClass ClassifyNumber(std::string_view text);
 // Trims bytes <= 32 from both ends and upper-cases a..z.
 std::string NormalizeInput(std::string_view text);
 
-inline bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+inline bool IsLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 }  // namespace keyloom

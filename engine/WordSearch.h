@@ -16,7 +16,7 @@ namespace keyloom {
 // All results of one number have the same length, so they are kept in one
 // buffer of fixed-size slots, in sorted order.
 class TResultList {
-public:
+  public:
     TResultList() = default;
     TResultList(std::size_t width, std::string buffer, std::vector<std::uint32_t> order);
 
@@ -29,7 +29,7 @@ public:
     // The results joined by '\n', without a final one.
     std::string Joined() const;
 
-private:
+  private:
     std::size_t width_ = 0;
     std::string buffer_;
     std::vector<std::uint32_t> order_;

@@ -1,0 +1,66 @@
+#include "DictionaryFormat.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace keyloom::format {
+namespace {
+
+void PutTextField(std::string& bytes, std::size_t offset, const std::string& text) {
+    const auto n = std::min(text.size(), kTextFieldSize);
+    std::memcpy(bytes.data() + offset, text.data(), n);
+}
+
+}  // namespace
+
+std::int32_t ReadInt32LE(const char* bytes) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void WriteInt32LE(char* bytes, std::int32_t value) {
+    auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i, u >>= 8) {
+        bytes[i] = static_cast<char>(u & 0xFF);
+    }
+}
+
+std::string ReadTextField(const char* field) {
+    const void* nul = std::memchr(field, '\0', kTextFieldSize);
+    const auto n = nul ? static_cast<const char*>(nul) - field : kTextFieldSize;
+    return std::string(field, n);
+}
+
+std::string EncodeHeader(const Header& header) {
+    std::string bytes(kHeaderSize, '\0');
+    std::memcpy(bytes.data(), kSignature.data(), kSignatureSize);
+    PutTextField(bytes, kText1Offset, header.text1);
+    PutTextField(bytes, kText2Offset, header.text2);
+    WriteInt32LE(bytes.data() + kWordCountOffset, header.wordCount);
+    WriteInt32LE(bytes.data() + kRecordSizeOffset, header.recordSize);
+    return bytes;
+}
+
+std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t recordSize,
+                             const std::string& text1, const std::string& text2) {
+    if (recordSize == 0) {
+        std::size_t longest = 0;
+        for (const auto& w : words) {
+            longest = std::max(longest, w.size());
+        }
+        recordSize = static_cast<std::int32_t>(longest + 1);
+    }
+    Header header{text1, text2, static_cast<std::int32_t>(words.size()), recordSize};
+    std::string bytes = EncodeHeader(header);
+    for (const auto& w : words) {
+        std::string record(static_cast<std::size_t>(recordSize), '\0');
+        std::memcpy(record.data(), w.data(), std::min(w.size(), record.size()));
+        bytes += record;
+    }
+    return bytes;
+}
+
+}  // namespace keyloom::format

@@ -1,0 +1,56 @@
+#include "Keypad.h"
+
+namespace keyloom {
+
+char LetterToDigit(char letter) {
+    char digit = '0';
+    for (int key = 0; key < 8; ++key) {
+        if (KeypadLetters[key].find(letter) != std::string_view::npos) {
+            digit = static_cast<char>('2' + key);
+        }
+    }
+    return digit;
+}
+
+std::string LettersToDigits(std::string_view text) {
+    std::string digits(text);
+    for (char& c : digits) {
+        if (IsLetter(c)) {
+            c = LetterToDigit(c);
+        }
+    }
+    return digits;
+}
+
+NumberClass ClassifyNumber(std::string_view text) {
+    NumberClass result = ncDigits;
+    for (const char c : text) {
+        if (IsLetter(c)) {
+            result = ncLetters;
+        } else if (!((c >= '0' && c <= '9') || c == '-')) {
+            return ncInvalid;
+        }
+    }
+    return result;
+}
+
+std::string NormalizeInput(std::string_view text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first])) {
+        ++first;
+    }
+    while (last > first && isBlank(text[last - 1])) {
+        --last;
+    }
+    std::string tidied(text.substr(first, last - first));
+    for (char& c : tidied) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return tidied;
+}
+
+}  // namespace keyloom
