@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryFormat.h"
+#include "support/TempDir.h"
+
+namespace keyloom {
+namespace {
+
+using format::EncodeDictionary;
+using testing::TempDir;
+
+// The three-word example: CAT, ACT, BAT in 8-byte records.
+std::string CatActBat() {
+    return EncodeDictionary({"CAT", "ACT", "BAT"}, 8);
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+class DictionaryTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    TDictionary dictionary;
+
+    std::string OpenBytes(const std::string& bytes) {
+        const auto path = dir.Write("dict.dat", bytes);
+        dictionary.Open(path);
+        return path;
+    }
+};
+
+TEST(DictionaryFormat, ExampleFileHasTheDocumentedLayout) {
+    const std::string bytes = CatActBat();
+    ASSERT_EQ(bytes.size(), 568u);
+    EXPECT_EQ(bytes.substr(0, 24), std::string("Lexiconarium Dictionary\0", 24));
+    EXPECT_EQ(bytes.substr(536, 8), std::string("\x03\0\0\0\x08\0\0\0", 8));
+    EXPECT_EQ(bytes.substr(544, 4), std::string("CAT\0", 4));
+    EXPECT_EQ(bytes.substr(560, 4), std::string("BAT\0", 4));
+}
+
+TEST_F(DictionaryTest, CursorWalksTheRecordsOfOneGroup) {
+    OpenBytes(CatActBat());
+    std::int32_t cursor = -5;
+    EXPECT_EQ(dictionary.FindFirst(cursor, "228"), "CAT");
+    EXPECT_EQ(cursor, 8);
+    EXPECT_EQ(dictionary.FindNext(cursor, "228"), "ACT");
+    EXPECT_EQ(cursor, 16);
+    EXPECT_EQ(dictionary.FindNext(cursor, "228"), "BAT");
+    EXPECT_EQ(cursor, 24);
+    EXPECT_EQ(dictionary.FindNext(cursor, "228"), "");
+    EXPECT_EQ(cursor, 24);
+
+    EXPECT_EQ(dictionary.FindFirst(cursor, "22"), "");
+    EXPECT_EQ(cursor, 24);
+}
+
+TEST_F(DictionaryTest, InterleavedSearchesKeepTheirOwnCursors) {
+    OpenBytes(CatActBat());
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    EXPECT_EQ(dictionary.FindFirst(first, "228"), "CAT");
+    EXPECT_EQ(dictionary.FindFirst(second, "228"), "CAT");
+    EXPECT_EQ(dictionary.FindNext(second, "228"), "ACT");
+    EXPECT_EQ(dictionary.FindNext(second, "228"), "BAT");
+    EXPECT_EQ(dictionary.FindNext(first, "228"), "ACT");
+}
+
+TEST_F(DictionaryTest, GroupWithZeroOrOneNeverTouchesTheFile) {
+    std::int32_t cursor = 0;
+    // Not even opened: still answered, and nothing is raised.
+    EXPECT_EQ(dictionary.FindFirst(cursor, "2028"), "");
+    EXPECT_EQ(cursor, 0);
+    EXPECT_TRUE(dictionary.WordsOf("12").empty());
+    EXPECT_FALSE(dictionary.IsLoaded());
+}
+
+TEST_F(DictionaryTest, EmptyGroupLoadsTheWordsAndFindsNothing) {
+    OpenBytes(EncodeDictionary({"", "CAT"}, 4));
+    std::int32_t cursor = 0;
+    EXPECT_FALSE(dictionary.IsLoaded());
+    EXPECT_EQ(dictionary.FindFirst(cursor, ""), "");
+    EXPECT_TRUE(dictionary.IsLoaded());
+    // The empty word of the first record matches, and reads as the end.
+    EXPECT_EQ(cursor, 4);
+}
+
+TEST_F(DictionaryTest, OnlyUpperCaseLettersOfTheKeyMatch) {
+    OpenBytes(EncodeDictionary({"cat", "CAN'T", "CAT", "", "CAT", "CATS", "CA"}));
+    std::int32_t cursor = 0;
+    std::vector<std::string> found;
+    for (auto w = dictionary.FindFirst(cursor, "228"); !w.empty();
+         w = dictionary.FindNext(cursor, "228")) {
+        found.push_back(w);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"CAT", "CAT"}));
+    EXPECT_EQ(dictionary.WordsOf("228"), (std::vector<std::string_view>{"CAT", "CAT"}));
+    EXPECT_TRUE(dictionary.WordsOf("22628").empty());  // CAN'T
+    EXPECT_EQ(dictionary.WordsOf("2287"), (std::vector<std::string_view>{"CATS"}));
+}
+
+TEST_F(DictionaryTest, OpenTakesTheHeader) {
+    const std::string longText(300, 'x');
+    OpenBytes(EncodeDictionary({"CAT"}, 6, "", "Second") + "trailing bytes");
+    EXPECT_EQ(dictionary.HeaderText1(), "");
+    EXPECT_EQ(dictionary.HeaderText2(), "Second");
+    EXPECT_EQ(dictionary.WordCount(), 1);
+    EXPECT_EQ(dictionary.RecordSize(), 6);
+    EXPECT_FALSE(dictionary.IsLoaded());
+    EXPECT_EQ(dictionary.WordsOf("228").size(), 1u);
+    EXPECT_EQ(dictionary.LoadedBytes(), 6u);  // bytes after the area are not read
+}
+
+TEST_F(DictionaryTest, TextFieldWithoutNulIsAll256Bytes) {
+    std::string bytes = EncodeDictionary({}, 1);
+    bytes.replace(24, 256, std::string(256, 'T'));
+    OpenBytes(bytes);
+    EXPECT_EQ(dictionary.HeaderText1(), std::string(256, 'T'));
+}
+
+TEST_F(DictionaryTest, SecondOpenIsRefusedAndTheFirstFileStays) {
+    OpenBytes(CatActBat());
+    const auto other = dir.Write("other.dat", EncodeDictionary({"DOG"}));
+    EXPECT_EQ(ErrorOf([&] { dictionary.Open(other); }), "The dictionary is already loaded.");
+    EXPECT_EQ(dictionary.WordsOf("228").size(), 3u);
+}
+
+TEST_F(DictionaryTest, FailedOpenLeavesItClosedAndRetryable) {
+    const auto missing = (dir.Path() / "missing.dat").string();
+    EXPECT_EQ(ErrorOf([&] { dictionary.Open(missing); }),
+              "Cannot open the file \"" + missing + "\".");
+    const auto bad = dir.Write("bad.dat", "lexiconarium Dictionary" + std::string(600, '\0'));
+    EXPECT_EQ(ErrorOf([&] { dictionary.Open(bad); }), "Error in the dictionary header.");
+    EXPECT_EQ(dictionary.FileName(), "");
+
+    // Unopened: every search that needs words names an empty path.
+    std::int32_t cursor = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(ErrorOf([&] { dictionary.FindFirst(cursor, "228"); }),
+                  "Cannot open the file \"\".");
+    }
+    OpenBytes(CatActBat());
+    EXPECT_EQ(dictionary.FindFirst(cursor, "228"), "CAT");
+}
+
+TEST_F(DictionaryTest, SignatureMustMatchEveryByte) {
+    for (const std::size_t at : {0u, 5u, 22u, 23u}) {
+        std::string bytes = CatActBat();
+        bytes[at] = at == 23 ? ' ' : static_cast<char>(bytes[at] ^ 0x20);
+        TDictionary fresh;
+        const auto path = dir.Write("sig.dat", bytes);
+        EXPECT_EQ(ErrorOf([&] { fresh.Open(path); }), "Error in the dictionary header.")
+            << "byte " << at;
+    }
+}
+
+TEST_F(DictionaryTest, FileGoneBeforeFirstSearchFailsUntilItIsBack) {
+    const auto path = OpenBytes(CatActBat());
+    std::filesystem::remove(path);
+    std::int32_t cursor = 0;
+    EXPECT_EQ(ErrorOf([&] { dictionary.FindFirst(cursor, "228"); }),
+              "Cannot open the file \"" + path + "\".");
+    EXPECT_FALSE(dictionary.IsLoaded());
+    dir.Write("dict.dat", CatActBat());
+    EXPECT_EQ(dictionary.FindFirst(cursor, "228"), "CAT");
+}
+
+TEST_F(DictionaryTest, LoadedWordsOutliveChangesToTheFile) {
+    const auto path = OpenBytes(CatActBat());
+    EXPECT_EQ(dictionary.WordsOf("228").size(), 3u);
+    dir.Write("dict.dat", EncodeDictionary({"DOG"}));
+    EXPECT_EQ(dictionary.WordsOf("228").size(), 3u);
+    std::filesystem::remove(path);
+    std::int32_t cursor = 0;
+    EXPECT_EQ(dictionary.FindFirst(cursor, "228"), "CAT");
+}
+
+}  // namespace
+}  // namespace keyloom

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryFormat.h"
+#include "support/TempDir.h"
+
+namespace keyloom::testing {
+
+// A, AB, D, BA, E, CAB, BE, AD in this record order.
+inline const std::vector<std::string> kExampleWords = {"A", "AB",  "D",  "BA",
+                                                       "E", "CAB", "BE", "AD"};
+
+// An opened dictionary over words written to a scratch file.
+struct OpenedDictionary {
+    explicit OpenedDictionary(const std::vector<std::string>& words = kExampleWords,
+                              std::int32_t recordSize = 0) {
+        path = dir.Write("dict.dat", format::EncodeDictionary(words, recordSize));
+        dictionary.Open(path);
+    }
+    TempDir dir;
+    std::string path;
+    TDictionary dictionary;
+};
+
+}  // namespace keyloom::testing

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "ExampleDictionary.h"
+#include "engine/WordSearch.h"
+
+namespace keyloom {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SearchCase {
+    std::string number;
+    Lines results;
+};
+
+class WordSearchExample : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(WordSearchExample, GivesTheResultsInTheirOrder) {
+    testing::OpenedDictionary fixture;
+    EXPECT_EQ(SearchWords(fixture.dictionary, GetParam().number).ToStrings(), GetParam().results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExampleDictionary, WordSearchExample,
+    ::testing::Values(
+        SearchCase{"2", {"A"}}, SearchCase{"22", {"BA", "AB"}}, SearchCase{"222", {"CAB"}},
+        SearchCase{"22-3", {"AB-E", "BA-D", "BA-E", "AB-D", "BA-3", "AB-3", "22-D", "22-E"}},
+        SearchCase{"-22", {"BA", "AB"}}, SearchCase{"22-", {"BA", "AB"}},
+        SearchCase{"22--", {"BA-", "AB-"}},
+        SearchCase{"22--3",
+                   {"AB--E", "BA--D", "BA--E", "AB--D", "BA--3", "AB--3", "22--D", "22--E"}},
+        SearchCase{"22-23",
+                   {"AB-AD", "BA-BE", "BA-AD", "AB-BE", "22-AD", "22-BE", "AB-23", "BA-23"}},
+        SearchCase{"1-800-2", {"1-800-A"}}, SearchCase{"0", {}}, SearchCase{"---", {}},
+        SearchCase{"223", {}}, SearchCase{"", {}}));
+
+TEST(WordSearch, WordStoredTwiceGivesItsResultsTwice) {
+    testing::OpenedDictionary fixture({"AB", "D", "AB"});
+    EXPECT_EQ(SearchWords(fixture.dictionary, "22-3").ToStrings(),
+              (Lines{"AB-D", "AB-D", "AB-3", "AB-3", "22-D"}));
+}
+
+TEST(WordSearch, NumbersThatNeedNoWordsNeverTouchTheDictionary) {
+    TDictionary unopened;
+    for (const char* number : {"", "0", "1-800-0", "10-01"}) {
+        EXPECT_TRUE(SearchWords(unopened, number).empty()) << number;
+    }
+    for (const char* number : {"1-800-2", "0--1", "228"}) {
+        try {
+            SearchWords(unopened, number);
+            ADD_FAILURE() << number << " did not reach the dictionary";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Cannot open the file \"\".");
+        }
+    }
+}
+
+TEST(WordSearch, HundredThousandGroupsNeedNoDeepStack) {
+    testing::OpenedDictionary fixture;
+    std::string number;
+    for (int i = 0; i < 100'000; ++i) {
+        number += "0-";
+    }
+    number += "222";
+    const auto results = SearchWords(fixture.dictionary, number);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].substr(results[0].size() - 4), "-CAB");
+    EXPECT_EQ(results[0].size(), number.size());
+}
+
+TEST(WordSearch, TooManyResultsAreRefusedBeforeAnyIsBuilt) {
+    testing::OpenedDictionary fixture({"A", "B", "C"});
+    std::string number = "2";
+    for (int i = 0; i < 40; ++i) {
+        number += "-2";
+    }
+    try {
+        SearchWords(fixture.dictionary, number);
+        FAIL() << "built 4^41 - 1 results";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "This number would give about 4.8e24 phonewords, too many to list. Split it "
+                     "into fewer groups and try again.");
+    }
+    // Just under the bound still gives every result.
+    EXPECT_EQ(SearchWords(fixture.dictionary, "2-2-2-2-2-2-2-2-2-2").size(), 1'048'575u);
+}
+
+TEST(WordSearch, RefusalStatesAnExactCountWhenItIsSmall) {
+    testing::OpenedDictionary fixture({"A", "B", "C"});
+    const std::string number = "2-2-2-2-2-2-2-2-2-2-2-2-2-2";  // 4^14 - 1 results
+    try {
+        SearchWords(fixture.dictionary, number);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find(" 268435455 phonewords"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(SortResults, EqualCountsTakeTheQuicksortsOrder) {
+    Lines two = {"AB", "BA"};
+    SortResults(two);
+    EXPECT_EQ(two, (Lines{"BA", "AB"}));
+    Lines mixed = {"22-D", "22-E", "AB-3", "AB-D", "AB-E", "BA-3", "BA-D", "BA-E"};
+    SortResults(mixed);
+    EXPECT_EQ(mixed, (Lines{"AB-E", "BA-D", "BA-E", "AB-D", "BA-3", "AB-3", "22-D", "22-E"}));
+}
+
+TEST(CompareByLetterCount, CountsOnlyUpperCaseLetters) {
+    EXPECT_EQ(CompareByLetterCount("AB-1", "A-12"), -1);
+    EXPECT_EQ(CompareByLetterCount("a-1", "A-1"), 1);
+    EXPECT_EQ(CompareByLetterCount("ZZ", "A--B"), 0);
+}
+
+}  // namespace
+}  // namespace keyloom
