@@ -28,18 +28,21 @@ struct Slot {
 };
 
 std::string CountText(const std::vector<Slot>& slots) {
+    std::uint64_t exact = 1;
+    bool overflow = false;
     double log10Count = 0;
     for (const auto& slot : slots) {
-        log10Count += std::log10(1.0 + static_cast<double>(slot.words->size()));
+        const std::uint64_t k = slot.words->size();
+        overflow = overflow || __builtin_mul_overflow(exact, k + 1, &exact);
+        log10Count += std::log10(1.0 + static_cast<double>(k));
     }
+    if (!overflow) {
+        return std::to_string(exact - 1);
+    }
+    const double exponent = std::floor(log10Count);
     char text[64];
-    if (log10Count < 15) {
-        std::snprintf(text, sizeof text, "%.0f", std::pow(10.0, log10Count) - 1);
-    } else {
-        const double exponent = std::floor(log10Count);
-        std::snprintf(text, sizeof text, "about %.1fe%.0f", std::pow(10.0, log10Count - exponent),
-                      exponent);
-    }
+    std::snprintf(text, sizeof text, "about %.1fe%.0f", std::pow(10.0, log10Count - exponent),
+                  exponent);
     return text;
 }
 
