@@ -1,0 +1,109 @@
+// Word search speed on the bundled dictionary:
+//   build/bin/search_bench --benchmark_min_time=0.2
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "engine/WordSearch.h"
+#include "support/PlainSearch.h"
+
+namespace {
+
+using keyloom::TDictionary;
+
+TDictionary& Bundled() {
+    static TDictionary dictionary;
+    if (!dictionary.IsLoaded()) {
+        dictionary.Open(KEYLOOM_BUNDLED_DICT);
+        dictionary.WordsOf("2");  // load outside the timings
+    }
+    return dictionary;
+}
+
+const char* const kRealistic[] = {"1-800-356-9377", "1-800-3569377",  "555-2665", "2255-63",
+                                  "4357",           "1-888-6345-968", "228-7883"};
+
+void BM_GroupLookupIndexed(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dictionary.WordsOf("3569377"));
+    }
+}
+BENCHMARK(BM_GroupLookupIndexed);
+
+void BM_GroupLookupScan(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    for (auto _ : state) {
+        std::int32_t cursor = 0;
+        for (auto w = dictionary.FindFirst(cursor, "3569377"); !w.empty();
+             w = dictionary.FindNext(cursor, "3569377")) {
+            benchmark::DoNotOptimize(w);
+        }
+    }
+}
+BENCHMARK(BM_GroupLookupScan);
+
+void BM_SearchRealistic(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    for (auto _ : state) {
+        for (const char* number : kRealistic) {
+            benchmark::DoNotOptimize(keyloom::SearchWords(dictionary, number));
+        }
+    }
+}
+BENCHMARK(BM_SearchRealistic)->Unit(benchmark::kMillisecond);
+
+void BM_PlainSearchRealistic(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    for (auto _ : state) {
+        for (const char* number : kRealistic) {
+            benchmark::DoNotOptimize(keyloom::testing::PlainSearch(dictionary, number));
+        }
+    }
+}
+BENCHMARK(BM_PlainSearchRealistic)->Unit(benchmark::kMillisecond);
+
+// Ten one-digit groups: about a million results of 19 bytes.
+constexpr const char* kExplosive = "2-2-2-2-2-2-2-2-2-2";
+
+void BM_SearchExplosive(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        auto results = keyloom::SearchWords(dictionary, kExplosive);
+        count = results.size();
+        benchmark::DoNotOptimize(results);
+    }
+    state.counters["results"] = static_cast<double>(count);
+}
+BENCHMARK(BM_SearchExplosive)->Unit(benchmark::kMillisecond);
+
+// What just writing the explosive number's output costs, line by line.
+void BM_WriteExplosiveOutput(benchmark::State& state) {
+    const auto results = keyloom::SearchWords(Bundled(), kExplosive);
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const auto line = results[i];
+            std::fwrite(line.data(), 1, line.size(), sink);
+            std::fputc('\n', sink);
+        }
+        std::fflush(sink);
+    }
+    std::fclose(sink);
+}
+BENCHMARK(BM_WriteExplosiveOutput)->Unit(benchmark::kMillisecond);
+
+void BM_FirstLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        TDictionary dictionary;
+        dictionary.Open(KEYLOOM_BUNDLED_DICT);
+        benchmark::DoNotOptimize(dictionary.WordsOf("228"));
+    }
+}
+BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
