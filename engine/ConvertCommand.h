@@ -30,7 +30,8 @@ class TConvertView {
 inline constexpr const char* kWrongNumberText = "Wrong phone number.";
 inline constexpr const char* kNotFoundText = "not found";
 
-void RunConvert(TConvertView& view, TDictionary& dictionary);
+void RunConvert(TConvertView& view, TDictionary& dictionary,
+                std::uint64_t maxResultBytes = kMaxResultBytes);
 void ReportWrongNumber(TConvertView& view);
 
 }  // namespace keyloom

@@ -85,7 +85,8 @@ std::string TResultList::Joined() const {
 // record order), less the all-digits one; then sorted.  Each choice changes
 // a result only where its group stands, since a word is as long as its
 // digits: so results are written into one buffer of fixed-width slots.
-TResultList SearchWords(TDictionary& dictionary, std::string_view number) {
+TResultList SearchWords(TDictionary& dictionary, std::string_view number,
+                        std::uint64_t maxResultBytes) {
     const auto groups = SplitGroups(number);
 
     std::unordered_map<std::string_view, std::vector<std::string_view>> wordsOf;
@@ -107,7 +108,7 @@ TResultList SearchWords(TDictionary& dictionary, std::string_view number) {
     // Count before building anything: (1 + k1) ... (1 + kn) - 1.
     std::vector<std::size_t> active;
     const std::uint64_t slotBytes = width + 2 * sizeof(std::uint32_t);
-    const std::uint64_t maxCount = kMaxResultBytes / slotBytes;
+    const std::uint64_t maxCount = maxResultBytes / slotBytes;
     std::uint64_t combinations = 1;
     for (std::size_t g = 0; g < slots.size(); ++g) {
         const std::uint64_t k = slots[g].words->size();

@@ -38,7 +38,9 @@ class TResultList {
 // Result text above this many bytes is refused rather than built.
 inline constexpr std::uint64_t kMaxResultBytes = 256ull << 20;
 
-TResultList SearchWords(TDictionary& dictionary, std::string_view number);
+// Refuses, with a message, a number whose results would pass the bound.
+TResultList SearchWords(TDictionary& dictionary, std::string_view number,
+                        std::uint64_t maxResultBytes = kMaxResultBytes);
 
 // -1 when a has more letters than b, 1 when fewer, 0 when as many.
 int CompareByLetterCount(std::string_view a, std::string_view b);
