@@ -2,22 +2,35 @@
 
 namespace keyloom {
 
-void ConsoleView::AddResultLine(const std::string& line) {
-    out_ << line << '\n';
-    wroteLines_ = true;
+void ConsoleView::SetPhoneText(const std::string& text) {
+    if (!tidiedSet_) {
+        tidied_ = text;  // the command's first write is the tidied text
+        tidiedSet_ = true;
+    }
+    phone_ = text;
 }
 
 void ConsoleView::AddResultLines(const TResultList& lines) {
+    lines_.reserve(lines_.size() + lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        out_ << lines[i] << '\n';
+        lines_.emplace_back(lines[i]);
     }
-    wroteLines_ = wroteLines_ || !lines.empty();
 }
 
-void ConsoleView::Finish() {
-    if (succeeded_ && !wroteLines_) {
-        out_ << phoneText_ << '\n';
+ConvertOutcome ConsoleView::Outcome() const {
+    ConvertOutcome outcome{input_, tidied_, OutcomeKind::Empty, {}};
+    switch (cue_) {
+        case Cue::None:
+            break;
+        case Cue::Success:
+            outcome.kind = lines_.empty() ? OutcomeKind::Digits : OutcomeKind::Phonewords;
+            outcome.results = lines_.empty() ? std::vector<std::string>{phone_} : lines_;
+            break;
+        case Cue::Failure:
+            outcome.kind = hint_ ? OutcomeKind::NotFound : OutcomeKind::Invalid;
+            break;
     }
+    return outcome;
 }
 
 }  // namespace keyloom

@@ -1,38 +1,48 @@
 #pragma once
 
-// The Convert command's view on a terminal: lines go straight to the
-// output; cues and side pages have nothing to show there.
+// The Convert command's view on a terminal: it keeps what the window would
+// show, so the outcome can be printed as lines or as JSON.
 
-#include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/ConvertCommand.h"
 
 namespace keyloom {
 
+enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound };
+
+struct ConvertOutcome {
+    std::string input;
+    std::string text;  // the tidied text
+    OutcomeKind kind = OutcomeKind::Empty;
+    std::vector<std::string> results;  // phonewords, or the one text in digits
+};
+
 class ConsoleView : public TConvertView {
   public:
-    ConsoleView(std::string text, std::ostream& out) : phoneText_(std::move(text)), out_(out) {}
+    explicit ConsoleView(std::string input) : input_(input), phone_(std::move(input)) {}
 
-    std::string GetPhoneText() override { return phoneText_; }
-    void SetPhoneText(const std::string& text) override { phoneText_ = text; }
-    void ClearResult() override {}
-    void AddResultLine(const std::string& line) override;
+    std::string GetPhoneText() override { return phone_; }
+    void SetPhoneText(const std::string& text) override;
+    void ClearResult() override { lines_.clear(); }
+    void AddResultLine(const std::string& line) override { lines_.push_back(line); }
     void AddResultLines(const TResultList& lines) override;
-    void ShowPanel(TSidePanel) override {}
-    void PlaySuccessSound() override { succeeded_ = true; }
-    void PlayFailureSound() override { succeeded_ = false; }
+    void ShowPanel(TSidePanel panel) override { hint_ = panel == TSidePanel::PanelHint1; }
+    void PlaySuccessSound() override { cue_ = Cue::Success; }
+    void PlayFailureSound() override { cue_ = Cue::Failure; }
 
-    // After the command: a text of letters shows its digits in the edit,
-    // which on a terminal is the one line to print.
-    void Finish();
-    bool Succeeded() const { return succeeded_; }
+    ConvertOutcome Outcome() const;
 
   private:
-    std::string phoneText_;
-    std::ostream& out_;
-    bool succeeded_ = false;
-    bool wroteLines_ = false;
+    enum class Cue { None, Success, Failure };
+    std::string input_;
+    std::string phone_;
+    std::string tidied_;
+    bool tidiedSet_ = false;
+    std::vector<std::string> lines_;
+    bool hint_ = false;
+    Cue cue_ = Cue::None;
 };
 
 }  // namespace keyloom

@@ -1,0 +1,21 @@
+#pragma once
+
+// How an outcome is printed: the window's lines, or one JSON object.
+
+#include <ostream>
+
+#include "ConsoleView.h"
+
+namespace keyloom {
+
+void WriteLines(const ConvertOutcome& outcome, std::ostream& out);
+void WriteJson(const ConvertOutcome& outcome, std::ostream& out);
+
+// A JSON string literal.  Valid UTF-8 is written as \u escapes above 127;
+// a byte that is not valid UTF-8 becomes U+FFFD.
+std::string JsonString(std::string_view bytes);
+
+// 0: phonewords or digits; 1: anything else.
+int ExitStatus(const ConvertOutcome& outcome);
+
+}  // namespace keyloom
