@@ -77,10 +77,17 @@ TEST(ConvertToolErrors, DictionaryFailureGoesToStandardErrorWithStatus2) {
     EXPECT_EQ(result.err, "Error in the dictionary header.\n");
 }
 
-TEST(ConvertToolErrors, UnknownOptionIsRefused) {
-    const auto result = RunProgram(KEYLOOM_CONVERT, {"--frobnicate"});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("--frobnicate"), std::string::npos);
+TEST(ConvertToolErrors, BadCommandLinesAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {{"--frobnicate"},
+                                                         {"--top"},
+                                                         {"--top", "x", "--suggest", "22"},
+                                                         {"--dict"},
+                                                         {"--suggest", std::string(41, '2')}};
+    for (const auto& args : cases) {
+        const auto result = RunProgram(KEYLOOM_CONVERT, args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_NE(result.err, "") << args[0];
+    }
 }
 
 TEST(ConvertToolBundled, FindsPhonewordsInTheBundledDictionary) {
