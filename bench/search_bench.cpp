@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 
 #include "engine/WordSearch.h"
@@ -94,6 +96,32 @@ void BM_WriteExplosiveOutput(benchmark::State& state) {
     std::fclose(sink);
 }
 BENCHMARK(BM_WriteExplosiveOutput)->Unit(benchmark::kMillisecond);
+
+long PeakRssKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Forty one-digit groups would give about 10^24 results: refused at once,
+// and the peak memory does not grow.
+void BM_RefusedNumber(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    std::string number = "2";
+    for (int i = 0; i < 39; ++i) {
+        number += "-2";
+    }
+    const long before = PeakRssKiB();
+    for (auto _ : state) {
+        try {
+            keyloom::SearchWords(dictionary, number);
+        } catch (const keyloom::Exception& e) {
+            benchmark::DoNotOptimize(e.what());
+        }
+    }
+    state.counters["peak_rss_growth_KiB"] = static_cast<double>(PeakRssKiB() - before);
+}
+BENCHMARK(BM_RefusedNumber);
 
 void BM_FirstLoad(benchmark::State& state) {
     for (auto _ : state) {

@@ -98,6 +98,23 @@ TEST(WordSearch, RefusalStatesAnExactCountWhenItIsSmall) {
     }
 }
 
+TEST(WordSearch, MegabyteOfPastedDigitsIsAnsweredOrRefused) {
+    testing::OpenedDictionary fixture;
+    const auto repeat = [](const std::string& piece) {
+        std::string text;
+        while (text.size() < (1u << 20)) {
+            text += piece;
+        }
+        return text;
+    };
+    EXPECT_TRUE(SearchWords(fixture.dictionary, repeat("0-1-")).empty());
+    EXPECT_TRUE(SearchWords(fixture.dictionary, repeat("2")).empty());  // no word that long
+    EXPECT_TRUE(SearchWords(fixture.dictionary, repeat("-")).empty());
+    EXPECT_THROW(SearchWords(fixture.dictionary, repeat("2-")), Exception);
+    const auto one = SearchWords(fixture.dictionary, repeat("0-") + "222");
+    ASSERT_EQ(one.size(), 1u);
+}
+
 TEST(SortResults, EqualCountsTakeTheQuicksortsOrder) {
     Lines two = {"AB", "BA"};
     SortResults(two);
