@@ -1,5 +1,5 @@
-# Runs chmcmd on a staged help project and copies the compiled file to its
-# place. chmcmd's report is shown only when something is wrong: chmcmd
+# Checks the contents and index of a staged help project, runs chmcmd on it
+# and copies the compiled file to its place. chmcmd's report is shown only when something is wrong: chmcmd
 # itself exits with 0 even when it fails, so a missing output file, an error
 # or a warning (a link to a file that is not there, for instance) counts as a
 # failure here.
@@ -11,6 +11,18 @@ foreach(var CHMCMD STAGE PROJECT_FILE OUTPUT)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "compile-help.cmake: ${var} is not set")
   endif()
+endforeach()
+
+# Every entry of the contents and the index must lead to a staged file;
+# chmcmd does not check them.
+foreach(sitemap toc.hhc index.hhk)
+  file(STRINGS ${STAGE}/${sitemap} locals REGEX "name=\"Local\"")
+  foreach(line IN LISTS locals)
+    string(REGEX REPLACE ".*value=\"([^\"#]*).*" "\\1" local "${line}")
+    if(NOT EXISTS ${STAGE}/${local})
+      message(FATAL_ERROR "${sitemap} leads to ${local}, which is not part of the help")
+    endif()
+  endforeach()
 endforeach()
 
 # The name of the compiled file, from the project's "Compiled file=" line.
