@@ -1,8 +1,8 @@
 # Checks the contents and index of a staged help project, runs chmcmd on it
-# and copies the compiled file to its place. chmcmd's report is shown only when something is wrong: chmcmd
-# itself exits with 0 even when it fails, so a missing output file, an error
-# or a warning (a link to a file that is not there, for instance) counts as a
-# failure here.
+# and copies the compiled file to its place. chmcmd's report is shown only
+# when something is wrong: chmcmd itself exits with 0 even when it fails, so
+# a missing output file, an error or a warning (a link to a file that is not
+# there, for instance) counts as a failure here.
 #
 #   cmake -D CHMCMD=<chmcmd> -D STAGE=<folder> -D PROJECT_FILE=<name.hhp>
 #         -D OUTPUT=<path of the .chm> -P compile-help.cmake
