@@ -49,7 +49,7 @@ Options:
 
 Examples:
   keyloom-convert 1-800-3569377            1-800-FLOWERS
-  keyloom-convert 1-800-flowers            1-800-356-9377
+  keyloom-convert 1-800-flowers            1-800-3569377
   keyloom-convert --suggest 18003569377    1-800-FLOWERS among the first
   keyloom-convert --suggest --top 5 --min-length 3 555-2665
   keyloom-convert --json 228 'not a number'
