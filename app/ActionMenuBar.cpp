@@ -1,0 +1,43 @@
+#include "ActionMenuBar.h"
+
+#include <QApplication>
+
+namespace keyloom {
+
+TActionMenuBar::TActionMenuBar(QWidget* parent)
+    : QMenuBar(parent),
+      color_(QApplication::palette().color(QPalette::Window)),
+      highlightColor_(QApplication::palette().color(QPalette::Highlight)),
+      selectedColor_(QApplication::palette().color(QPalette::Button)) {
+    Restyle();
+}
+
+void TActionMenuBar::SetColor(const QColor& color) {
+    color_ = color;
+    Restyle();
+}
+
+void TActionMenuBar::SetHighlightColor(const QColor& color) {
+    highlightColor_ = color;
+    Restyle();
+}
+
+void TActionMenuBar::SetSelectedColor(const QColor& color) {
+    selectedColor_ = color;
+    Restyle();
+}
+
+void TActionMenuBar::Restyle() {
+    // The frame of a lit item is the highlight darkened, as the action bar
+    // outlines its buttons; no spacing between the menu titles.
+    const QString text = palette().color(QPalette::WindowText).name();
+    setStyleSheet(QStringLiteral("QMenuBar { background: %1; spacing: 0px; }"
+                                 "QMenuBar::item { background: transparent; color: %4;"
+                                 " padding: 4px 6px 4px 6px; border: 1px solid transparent; }"
+                                 "QMenuBar::item:selected { background: %2; border-color: %5; }"
+                                 "QMenuBar::item:pressed { background: %3; border-color: %6; }")
+                      .arg(color_.name(), highlightColor_.name(), selectedColor_.name(), text,
+                           highlightColor_.darker(160).name(), selectedColor_.darker(160).name()));
+}
+
+}  // namespace keyloom

@@ -1,0 +1,64 @@
+// The window's commands: the side pages, help, the web pages, Copy, Exit
+// and Convert.
+
+#include <QLineEdit>
+
+#include "MainForm.h"
+#include "WebPages.h"
+#include "dictionary/Dictionary.h"
+#include "platform/HtmlHelp.h"
+#include "platform/Shell.h"
+
+namespace keyloom {
+
+void TForm1::ShowPanel(QWidget* panel) {
+    if (panel == CurrentPanel) {
+        return;
+    }
+    // The new page shows before the old one hides, so the pane is never empty.
+    panel->setVisible(true);
+    CurrentPanel->setVisible(false);
+    CurrentPanel = panel;
+}
+
+void TForm1::ShowGeneral() {
+    ShowPanel(PanelGeneral);
+}
+
+void TForm1::ShowAbout() {
+    ShowPanel(PanelAbout);
+}
+
+void TForm1::ShowHelp() {
+    DisplayHelpContents(QString::fromStdString(programDir_ + HelpFile));
+}
+
+void TForm1::OpenProductPage() {
+    OpenUrl(ProductPageUrl());
+}
+
+void TForm1::OpenSupportPage() {
+    OpenUrl(SupportPageUrl());
+}
+
+void TForm1::OpenMakerPage() {
+    OpenUrl(MakerPageUrl());
+}
+
+void TForm1::Copy1Click() {
+    // Always the phone number, wherever the focus is.  An empty edit copies
+    // nothing and the clipboard keeps what it held.
+    EditPhone->selectAll();
+    EditPhone->copy();
+    EditPhone->setCursorPosition(0);
+}
+
+void TForm1::ItemExitExecute() {
+    close();
+}
+
+void TForm1::Button1Click() {
+    RunConvert(*this, *Dictionary);
+}
+
+}  // namespace keyloom

@@ -1,0 +1,113 @@
+// The window's design: its settings and the controls of the input pane,
+// placed as designed.  Nothing here runs a command.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <limits>
+
+#include "ActionMenuBar.h"
+#include "DesignFont.h"
+#include "FormColors.h"
+#include "FormDesign.h"
+#include "HandlerGuard.h"
+#include "MainForm.h"
+#include "Pictures.h"
+#include "StatusBar.h"
+
+namespace keyloom {
+
+void TForm1::CreateControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Keyloom"));
+    setWindowIcon(ProgramIcon());
+    // Single border, close and minimise but no maximise, not resizable.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(554, 393);
+    move(263, 180);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ColorFromBgr(kFormColor));
+    setPalette(colors);
+    setFont(DesignFont());
+
+    auto* menuBar = new TActionMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    menuBar->setFont(DesignFont());
+    menuBar->setFixedHeight(kMenuBarHeight);
+    menuBar->SetHighlightColor(ColorFromBgr(kMenuHighlightColor));
+    setMenuBar(menuBar);
+    ActionMainMenuBar1 = menuBar;
+
+    // Everything between the menu bar and the status bar.  It paints
+    // nothing itself, so the window's own painting (the mascot) shows.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+
+    Panel5 = NewPanel(client, "Panel5", ClientRect(0, 24, 554, 1), Qt::black);
+    Panel1 = NewPanel(client, "Panel1", ClientRect(0, 25, 241, 349), Qt::white);
+    Panel7 = NewPanel(client, "Panel7", ClientRect(241, 25, 1, 349), Qt::black);
+    Image1 = NewPicture(client, "Image1", ClientRect(248, 26, 300, 241),
+                        QStringLiteral(":/pictures/bubble.png"), true);
+    CreateSidePages(client);
+    Im = new QLabel(client);
+    Im->setObjectName(QStringLiteral("Im"));
+    Im->setGeometry(ClientRect(280, 247, 98, 127));
+    Im->hide();
+    CreateInputPane(Panel1);
+    CreateStatusBar();
+    ImageList1 = MascotFrames();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(150);
+    connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
+    Timer1->start();
+
+    CreateActions();
+    CreateMenus();
+}
+
+void TForm1::CreateInputPane(QWidget* pane) {
+    NewLabel(pane, "Label1", {8, 16}, QStringLiteral("Type in your phone number:"));
+
+    EditPhone = new QLineEdit(pane);
+    EditPhone->setObjectName(QStringLiteral("EditPhone"));
+    EditPhone->setGeometry(8, 32, 217, 21);
+    EditPhone->setMaxLength(std::numeric_limits<int>::max());
+
+    Button1 = new QPushButton(QStringLiteral("Convert"), pane);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(8, 64, 89, 25);
+    // Drawn as the default button; keyPressEvent gives Enter to it.
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
+
+    NewLabel(pane, "Label2", {8, 104}, QStringLiteral("Result:"));
+
+    MemoResult = new QPlainTextEdit(pane);
+    MemoResult->setObjectName(QStringLiteral("MemoResult"));
+    MemoResult->setGeometry(8, 128, 217, 209);
+    MemoResult->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on, as in every other control; Enter stays a line break.
+    MemoResult->setTabChangesFocus(true);
+
+    setTabOrder(EditPhone, Button1);
+    setTabOrder(Button1, MemoResult);
+    EditPhone->setFocus();
+}
+
+void TForm1::CreateStatusBar() {
+    auto* statusBar = new TStatusBar(this, {100, 50});
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(statusBar);
+    StatusBar1 = statusBar;
+}
+
+}  // namespace keyloom

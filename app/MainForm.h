@@ -1,0 +1,147 @@
+#pragma once
+
+// Keyloom's one window: the input pane, the side pages, the mascot and the
+// clock, with the commands of its menu.  It is the Convert command's view.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "RandomSource.h"
+#include "app/Version.h"
+#include "engine/ConvertCommand.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace keyloom {
+
+class TActionMenuBar;
+class TDictionary;
+class TStatusBar;
+
+class TForm1 : public QMainWindow, public TConvertView {
+    Q_OBJECT
+
+  public:
+    // programDir: where dict.dat is looked for; random: the mascot's source.
+    explicit TForm1(std::string programDir = ProgramDir,
+                    std::unique_ptr<TRandomSource> random = MakeRandomSource());
+    ~TForm1() override;
+
+    // Controls the window's operations use; the others are found by name.
+    TActionMenuBar* ActionMainMenuBar1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QWidget* Panel7 = nullptr;
+    QLabel* Image1 = nullptr;
+    QWidget* PanelGeneral = nullptr;
+    QWidget* PanelAbout = nullptr;
+    QWidget* PanelHint1 = nullptr;
+    QLabel* LabelTitle = nullptr;
+    QLabel* Im = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    QLineEdit* EditPhone = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* MemoResult = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QAction* Convert = nullptr;
+    QAction* ItemCopy = nullptr;
+    QAction* ItemExit = nullptr;
+    QAction* UsingKeyloom = nullptr;
+    QAction* KeyloomontheWeb = nullptr;
+    QAction* BrimvaleontheWeb = nullptr;
+    QAction* About = nullptr;
+
+    // The mascot's state machine.
+    enum : std::int32_t { asIdle = 0, asPlaying = 1, asPaused = 2 };
+    std::int32_t AnimState = asIdle;
+    std::int32_t AnimSequence = 0;
+    std::int32_t AnimStep = 0;
+    std::int32_t AnimFrame = 4;
+    std::int32_t LastSequence = -1;
+
+    QWidget* CurrentPanel = nullptr;
+    std::unique_ptr<TDictionary> Dictionary;
+
+    // Commands.
+    void ShowPanel(QWidget* panel);
+    void ShowGeneral();
+    void ShowAbout();
+    void ShowHelp();
+    void OpenProductPage();
+    void OpenSupportPage();
+    void OpenMakerPage();
+    void PlayStartSound();
+
+    // The mascot and the clock.
+    void AdvanceAnimation();
+    void PaintMascot();
+    const QPixmap& MascotBuffer() const { return ImPicture; }
+    QString ClockText() const;
+
+    // TConvertView.
+    std::string GetPhoneText() override;
+    void SetPhoneText(const std::string& text) override;
+    void ClearResult() override;
+    void AddResultLine(const std::string& line) override;
+    void AddResultLines(const TResultList& lines) override;
+    void ShowPanel(TSidePanel panel) override;
+    void PlaySuccessSound() override;
+    void PlayFailureSound() override;
+
+    // Event handlers.
+    void Button1Click();
+    void Copy1Click();
+    void ItemExitExecute();
+    void UsingKeyloom1Click();
+    void KeyloomontheWeb1Click();
+    void BrimvaleontheWeb1Click();
+    void About1Click();
+    void HotLabel1Click();
+    void HotLabel3Click();
+    void HotLabel4Click();
+    void HotLabel5Click();
+    void HotLabelAbout3Click();
+    void HotLabel9Click();
+    void HotLabel15Click();
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormDestroy();
+    void Timer1Timer();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreateInputPane(QWidget* client);
+    void CreateSidePages(QWidget* client);
+    void CreateStatusBar();
+    void CreateActions();
+    void CreateMenus();
+    QWidget* PanelOf(TSidePanel panel) const;
+
+    std::string programDir_;
+    std::unique_ptr<TRandomSource> random_;
+    QList<QPixmap> ImageList1;
+    QPixmap ImPicture;            // Im's drawing buffer, made on first use
+    QPainter* canvas_ = nullptr;  // the window's canvas while it paints
+};
+
+// The program's main window, set by the start-up.
+extern TForm1* Form1;
+
+}  // namespace keyloom

@@ -1,0 +1,48 @@
+#include "Pictures.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QImage>
+
+namespace keyloom {
+
+QPixmap Picture(const QString& resourcePath) {
+    return QPixmap(resourcePath);
+}
+
+QPixmap TransparentPicture(const QString& resourcePath) {
+    QPixmap picture(resourcePath);
+    if (picture.isNull()) {
+        return picture;
+    }
+    const QImage image = picture.toImage();
+    const QColor key = image.pixelColor(0, image.height() - 1);
+    picture.setMask(picture.createMaskFromColor(key, Qt::MaskInColor));
+    return picture;
+}
+
+QIcon MenuIcon(const QString& name) {
+    const QString file = QStringLiteral(":/pictures/%1.png").arg(name);
+    return QFile::exists(file) ? QIcon(file) : QIcon();
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        const QString file = QStringLiteral(":/icons/keyloom-%1.png").arg(size);
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
+        }
+    }
+    return icon;
+}
+
+QList<QPixmap> MascotFrames() {
+    QList<QPixmap> frames;
+    for (int frame = 0; frame < 8; ++frame) {
+        frames.append(QPixmap(QStringLiteral(":/mascot/frame%1.png").arg(frame)));
+    }
+    return frames;
+}
+
+}  // namespace keyloom

@@ -1,0 +1,19 @@
+// Keyloom: phonewords from telephone numbers, and back.
+
+#include <memory>
+
+#include "MainForm.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+    keyloom::TApplication application(argc, argv);
+    // Before the window exists, so a box shown while it is created already
+    // carries the title.
+    application.SetTitle(QStringLiteral("Keyloom"));
+    auto form = std::make_unique<keyloom::TForm1>();
+    keyloom::Form1 = form.get();
+    form->show();
+    const int status = application.exec();
+    keyloom::Form1 = nullptr;
+    return status;
+}

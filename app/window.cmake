@@ -1,0 +1,38 @@
+# The window program: TForm1, its start-up and the `keyloom` executable.
+# Included by app/CMakeLists.txt when KEYLOOM_GUI is on.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+add_library(keyloom_window STATIC
+  ActionMenuBar.cpp
+  BoldLabel.cpp
+  ConvertView.cpp
+  DesignFont.cpp
+  FormActions.cpp
+  FormCommands.cpp
+  FormDesign.cpp
+  FormHandlers.cpp
+  FormLayout.cpp
+  FormLifecycle.cpp
+  HandlerGuard.cpp
+  MainForm.cpp
+  Mascot.cpp
+  MascotPaint.cpp
+  Pictures.cpp
+  RandomSource.cpp
+  SidePages.cpp
+  SoundCues.cpp
+  StatusBar.cpp
+  WebPages.cpp)
+set_target_properties(keyloom_window PROPERTIES AUTOMOC ON)
+target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+target_link_libraries(keyloom_window
+  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls Qt6::Widgets
+  PRIVATE keyloom_resources)
+
+add_executable(keyloom main.cpp)
+target_link_libraries(keyloom PRIVATE keyloom_window)
+# Run from the build folder, the program finds its files beside itself.
+add_dependencies(keyloom keyloom_dict_dat)
+if(TARGET keyloom_help)
+  add_dependencies(keyloom keyloom_help)
+endif()
