@@ -22,13 +22,13 @@ QPixmap TransparentPicture(const QString& resourcePath) {
 }
 
 QIcon MenuIcon(const QString& name) {
-    const QString file = QStringLiteral(":/pictures/%1.png").arg(name);
+    const QString file = QStringLiteral(":/icons/%1.png").arg(name);
     return QFile::exists(file) ? QIcon(file) : QIcon();
 }
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
+    for (const int size : {16, 32, 48, 256}) {
         const QString file = QStringLiteral(":/icons/keyloom-%1.png").arg(size);
         if (QFile::exists(file)) {
             icon.addFile(file, QSize(size, size));

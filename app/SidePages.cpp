@@ -13,8 +13,8 @@
 namespace keyloom {
 namespace {
 
-const QString kGreenArrow = QStringLiteral(":/pictures/arrow-green.png");
-const QString kBlueQuestion = QStringLiteral(":/pictures/question-blue.png");
+const QString kGreenArrow = QStringLiteral(":/icons/arrow-green.png");
+const QString kBlueQuestion = QStringLiteral(":/icons/question-blue.png");
 const QString kTelephone = QStringLiteral(":/pictures/telephone.png");
 constexpr bool kBold = true;
 

@@ -32,7 +32,7 @@ QString Describe(QMenu* menu) {
 }
 
 bool ArtPresent() {
-    return QFile::exists(":/pictures/convert.png");
+    return QFile::exists(":/icons/convert.png");
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+# The window's result box under a long list.  Included from
+# bench/CMakeLists.txt when KEYLOOM_GUI is on.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_executable(window_bench window_bench.cpp)
+target_link_libraries(window_bench PRIVATE keyloom_window benchmark::benchmark Qt6::Test)
+target_compile_definitions(window_bench PRIVATE KEYLOOM_PROGRAM_DIR="${KEYLOOM_OUTPUT_DIR}/")
+add_dependencies(window_bench keyloom_dict_dat)
