@@ -14,6 +14,7 @@ add_library(keyloom_window STATIC
   FormLayout.cpp
   FormLifecycle.cpp
   HandlerGuard.cpp
+  LongTimeFormat.cpp
   MainForm.cpp
   Mascot.cpp
   MascotPaint.cpp
