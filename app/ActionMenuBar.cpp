@@ -1,6 +1,7 @@
 #include "ActionMenuBar.h"
 
 #include <QApplication>
+#include <QMenu>
 
 namespace keyloom {
 
@@ -10,6 +11,14 @@ TActionMenuBar::TActionMenuBar(QWidget* parent)
       highlightColor_(QApplication::palette().color(QPalette::Highlight)),
       selectedColor_(QApplication::palette().color(QPalette::Button)) {
     Restyle();
+}
+
+QMenu* TActionMenuBar::AddMenu(const QString& title) {
+    QMenu* menu = addMenu(title);
+    // A popup is a window of its own and does not inherit the bar's font.
+    menu->setFont(font());
+    Restyle();
+    return menu;
 }
 
 void TActionMenuBar::SetColor(const QColor& color) {
@@ -38,6 +47,13 @@ void TActionMenuBar::Restyle() {
                                  "QMenuBar::item:pressed { background: %3; border-color: %6; }")
                       .arg(color_.name(), highlightColor_.name(), selectedColor_.name(), text,
                            highlightColor_.darker(160).name(), selectedColor_.darker(160).name()));
+    // The menus keep the style's own drawing, lit in the bar's colour.
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        QPalette colors = menu->palette();
+        colors.setColor(QPalette::Highlight, highlightColor_);
+        colors.setColor(QPalette::HighlightedText, colors.color(QPalette::WindowText));
+        menu->setPalette(colors);
+    }
 }
 
 }  // namespace keyloom

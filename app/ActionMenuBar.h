@@ -1,9 +1,9 @@
 #pragma once
 
 // The menu bar with the colour map of an "XP Style" action bar: its own
-// background, the colour of the item under the pointer, and the colour of
-// the item whose menu is open.  Drawn by a style sheet, so it looks the
-// same under every widget style.
+// background, the colour of the lit item (in the bar and in its menus), and
+// the colour of the title whose menu is open.  The bar is drawn by a style
+// sheet, so it looks the same under every widget style.
 
 #include <QColor>
 #include <QMenuBar>
@@ -13,6 +13,9 @@ namespace keyloom {
 class TActionMenuBar : public QMenuBar {
   public:
     explicit TActionMenuBar(QWidget* parent);
+
+    // A menu of the bar, in the bar's font and colours.
+    QMenu* AddMenu(const QString& title);
 
     QColor Color() const { return color_; }
     QColor HighlightColor() const { return highlightColor_; }

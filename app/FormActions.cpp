@@ -5,7 +5,6 @@
 #include <QMenu>
 
 #include "ActionMenuBar.h"
-#include "DesignFont.h"
 #include "HandlerGuard.h"
 #include "MainForm.h"
 #include "Pictures.h"
@@ -19,13 +18,6 @@ QAction* NewAction(TForm1* form, const char* name, const QString& caption, const
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, form, Guarded(form, handler));
     return action;
-}
-
-QMenu* NewMenu(QMenuBar* bar, const QString& title) {
-    QMenu* menu = bar->addMenu(title);
-    // A popup is a window of its own and does not inherit the bar's font.
-    menu->setFont(DesignFont());
-    return menu;
 }
 
 }  // namespace
@@ -48,14 +40,14 @@ void TForm1::CreateActions() {
 }
 
 void TForm1::CreateMenus() {
-    QMenu* main = NewMenu(ActionMainMenuBar1, QStringLiteral("&Main"));
+    QMenu* main = ActionMainMenuBar1->AddMenu(QStringLiteral("&Main"));
     main->setObjectName(QStringLiteral("MenuMain"));
     main->addAction(Convert);
     main->addAction(ItemCopy);
     main->addSeparator();
     main->addAction(ItemExit);
 
-    QMenu* help = NewMenu(ActionMainMenuBar1, QStringLiteral("&Help"));
+    QMenu* help = ActionMainMenuBar1->AddMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
     help->addAction(UsingKeyloom);
     help->addSeparator();
