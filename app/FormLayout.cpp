@@ -30,7 +30,7 @@ void TForm1::CreateControls() {
     setFixedSize(554, 393);
     move(263, 180);
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, ColorFromBgr(kFormColor));
+    colors.setColor(QPalette::Window, ToQColor(kFormColor));
     setPalette(colors);
     setFont(DesignFont());
 
@@ -38,7 +38,8 @@ void TForm1::CreateControls() {
     menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     menuBar->setFont(DesignFont());
     menuBar->setFixedHeight(kMenuBarHeight);
-    menuBar->SetHighlightColor(ColorFromBgr(kMenuHighlightColor));
+    menuBar->SetHighlightColor(ToQColor(kMenuHighlightColor));
+    menuBar->SetSelectedColor(ToQColor(clBtnFace));
     setMenuBar(menuBar);
     ActionMainMenuBar1 = menuBar;
 

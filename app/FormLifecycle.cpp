@@ -23,7 +23,7 @@ void TForm1::FormCreate() {
     Panel1->setAutoFillBackground(true);
     Panel5->setAutoFillBackground(true);
     Panel7->setAutoFillBackground(true);
-    ActionMainMenuBar1->SetColor(ColorFromBgr(kFormColor));
+    ActionMainMenuBar1->SetColor(ToQColor(kFormColor));
     LabelTitle->setText(QString::fromStdString(ProductTitle));
     LabelTitle->adjustSize();
     Dictionary = std::make_unique<TDictionary>();

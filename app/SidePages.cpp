@@ -21,7 +21,7 @@ constexpr bool kBold = true;
 QWidget* NewPage(QWidget* client, const char* name) {
     // The same place for all three; only the current one is visible.
     QWidget* page =
-        NewPanel(client, name, ClientRect(256, 35, 281, 205), ColorFromBgr(kSidePanelColor));
+        NewPanel(client, name, ClientRect(256, 35, 281, 205), ToQColor(kSidePanelColor));
     page->hide();
     return page;
 }
@@ -36,6 +36,8 @@ void NewLink(QWidget* page, const char* name, QPoint at, const QString& caption,
     auto* link = new THotLabel(page);
     link->setObjectName(QString::fromLatin1(name));
     link->setFont(DesignFont());
+    link->Font().SetColor(clBlack);
+    link->SetCursor(crHandPoint);
     link->SetHotColor(clBlack);
     link->setText(caption);
     link->OnClick = [onClick = std::move(onClick)](QObject*) { onClick(); };

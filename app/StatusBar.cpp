@@ -1,7 +1,8 @@
 #include "StatusBar.h"
 
-#include <QApplication>
 #include <QLabel>
+
+#include "platform/Color.h"
 
 namespace keyloom {
 namespace {
@@ -16,7 +17,7 @@ TStatusBar::TStatusBar(QWidget* parent, const QList<int>& panelWidths) : QStatus
     setFixedHeight(kHeight);
     // A status bar keeps the button face colour whatever the window's own.
     QPalette face = palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    face.setColor(QPalette::Window, ToQColor(clBtnFace));
     setPalette(face);
     setAutoFillBackground(true);
 
