@@ -1,0 +1,54 @@
+#include "platform/Application.h"
+
+#include "platform/MessageBox.h"
+
+namespace keyloom {
+namespace {
+
+TApplication* theApplication = nullptr;
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    theApplication = this;
+}
+
+TApplication::~TApplication() {
+    theApplication = nullptr;
+}
+
+void TApplication::SetTitle(const QString& title) {
+    setApplicationDisplayName(title);
+}
+
+QString TApplication::Title() const {
+    return applicationDisplayName();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        HandleException(e);
+        return true;
+    }
+}
+
+void TApplication::HandleException(const std::exception& e) {
+    ShowErrorBox(Title(), ErrorBoxText(QString::fromUtf8(e.what())));
+}
+
+QString TApplication::ErrorBoxText(const QString& message) {
+    // The design compares single-byte codes; every character outside ASCII
+    // has a code above ".".
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+TApplication* Application() {
+    return theApplication;
+}
+
+}  // namespace keyloom

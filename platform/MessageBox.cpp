@@ -1,0 +1,35 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace keyloom {
+namespace {
+
+MessageBoxSeam::THandler& Handler() {
+    static MessageBoxSeam::THandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void ShowErrorBox(const QString& caption, const QString& text) {
+    // A copy, so that a handler may reset the seam while it runs.
+    if (const MessageBoxSeam::THandler handler = Handler()) {
+        handler(caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void MessageBoxSeam::SetHandler(THandler handler) {
+    Handler() = std::move(handler);
+}
+
+void MessageBoxSeam::Reset() {
+    Handler() = nullptr;
+}
+
+}  // namespace keyloom

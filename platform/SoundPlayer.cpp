@@ -1,0 +1,124 @@
+#include "platform/SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstring>
+
+namespace keyloom {
+namespace {
+
+std::vector<Uint8> ReadResource(int id) {
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return std::vector<Uint8>(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+std::vector<Uint8> DecodeClip(const std::vector<Uint8>& wav, const SDL_AudioSpec& target) {
+    if (wav.empty()) {
+        return {};
+    }
+    SDL_AudioSpec source{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* stream = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!SDL_LoadWAV_RW(stream, 1, &source, &samples, &length)) {
+        return {};
+    }
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
+                                         target.format, target.channels, target.freq);
+    std::vector<Uint8> clip;
+    if (needed == 0) {
+        clip.assign(samples, samples + length);
+    } else if (needed > 0) {
+        clip.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(clip.data(), samples, length);
+        cvt.buf = clip.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            clip.resize(static_cast<std::size_t>(cvt.len_cvt));
+        } else {
+            clip.clear();
+        }
+    }
+    SDL_FreeWAV(samples);
+    return clip;
+}
+
+TSoundPlayer::~TSoundPlayer() {
+    Shutdown();
+}
+
+void TSoundPlayer::Play(int id) {
+    if (!EnsureDevice()) {
+        return;
+    }
+    const std::vector<Uint8>& clip = Clip(id);
+    SDL_LockAudioDevice(device_);
+    SDL_ClearQueuedAudio(device_);
+    if (!clip.empty()) {
+        SDL_QueueAudio(device_, clip.data(), static_cast<Uint32>(clip.size()));
+    }
+    SDL_UnlockAudioDevice(device_);
+}
+
+void TSoundPlayer::Shutdown() {
+    if (state_ == TState::Ready) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    device_ = 0;
+    state_ = TState::Untried;
+    clips_.clear();
+}
+
+std::uint32_t TSoundPlayer::QueuedBytes() const {
+    return state_ == TState::Ready ? SDL_GetQueuedAudioSize(device_) : 0;
+}
+
+bool TSoundPlayer::EnsureDevice() {
+    if (state_ != TState::Untried) {
+        return state_ == TState::Ready;
+    }
+    // Whatever goes wrong from here, the cues stay silent for this run.
+    state_ = TState::Unavailable;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    if (!name.isEmpty()) {
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
+    }
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    SDL_AudioSpec desired{};
+    desired.freq = 44100;
+    desired.format = AUDIO_S16SYS;
+    desired.channels = 2;
+    desired.samples = 1024;
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &desired, &spec_,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    state_ = TState::Ready;
+    return true;
+}
+
+const std::vector<Uint8>& TSoundPlayer::Clip(int id) {
+    auto found = clips_.find(id);
+    if (found == clips_.end()) {
+        // A clip that cannot be read is remembered as empty, and not read again.
+        found = clips_.emplace(id, DecodeClip(ReadResource(id), spec_)).first;
+    }
+    return found->second;
+}
+
+}  // namespace keyloom

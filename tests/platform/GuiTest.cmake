@@ -1,0 +1,24 @@
+# keyloom_gui_test(<name> <source>... LIBRARIES <target>...)
+#
+# A Qt Test executable registered as the test <name>: offscreen, with a
+# scratch home and runtime folder so that no sound server or desktop tool
+# writes into the real ones, and the dummy sound driver unless the test
+# chooses another itself.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+
+function(keyloom_gui_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")
+  add_executable(${name}_test ${arg_UNPARSED_ARGUMENTS})
+  set_target_properties(${name}_test PROPERTIES AUTOMOC ON
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_include_directories(${name}_test PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../..)
+  target_link_libraries(${name}_test PRIVATE ${arg_LIBRARIES} Qt6::Test)
+
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch)
+  file(MAKE_DIRECTORY ${scratch}/home ${scratch}/runtime)
+  file(CHMOD ${scratch}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  add_test(NAME ${name} COMMAND ${name}_test)
+  set_tests_properties(${name} PROPERTIES
+    LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,177 @@
+// The sound cues as they reach the device: SDL's disk driver writes what it
+// is fed to a file, which is compared with SDL's own decoding of the clip.
+
+#include <SDL.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "TestMain.h"
+#include "platform/Sound.h"
+#include "platform/SoundPlayer.h"
+
+using namespace keyloom;
+
+namespace {
+
+void UseDriver(const char* driver, const QString& diskFile = QString()) {
+    qputenv("SDL_AUDIODRIVER", driver);
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The clip as SDL decodes it and converts it to the device's format.
+QByteArray Expected(int id, const SDL_AudioSpec& device) {
+    const QByteArray wav = ReadAll(QStringLiteral(":/sounds/%1.wav").arg(id));
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &spec,
+                        &samples, &length)) {
+        return {};
+    }
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels,
+                      device.freq);
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                              static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::copy(samples, samples + length, buffer.begin());
+    SDL_FreeWAV(samples);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    int converted = static_cast<int>(length);
+    if (cvt.needed) {
+        SDL_ConvertAudio(&cvt);
+        converted = cvt.len_cvt;
+    }
+    return QByteArray(reinterpret_cast<const char*>(buffer.data()), converted);
+}
+
+// The clip without its silent ends, which merge with the device's silence.
+QByteArray Sounding(const QByteArray& clip) {
+    qsizetype first = 0;
+    qsizetype end = clip.size();
+    while (first < end && clip[first] == 0) {
+        ++first;
+    }
+    while (end > first && clip[end - 1] == 0) {
+        --end;
+    }
+    return clip.mid(first, end - first);
+}
+
+qsizetype LeadingSilence(const QByteArray& clip) {
+    return clip.indexOf(Sounding(clip));
+}
+
+double Seconds(const QByteArray& clip, const SDL_AudioSpec& spec) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return static_cast<double>(clip.size()) / frameBytes / spec.freq;
+}
+
+}  // namespace
+
+class TSoundTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { UseDriver("dummy"); }
+
+    void aCueReachesTheDeviceWhole_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("start, Microsoft ADPCM") << 101 << 0.87;
+        QTest::newRow("success, PCM") << 102 << 0.83;
+        QTest::newRow("failure, PCM") << 103 << 1.22;
+    }
+    void aCueReachesTheDeviceWhole() {
+        QFETCH(int, id);
+        QFETCH(double, seconds);
+        const QString output = dir_.filePath(QStringLiteral("whole-%1.raw").arg(id));
+        UseDriver("disk", output);
+        QByteArray expected;
+        {
+            TSoundPlayer player;
+            player.Play(id);
+            QVERIFY(player.HasDevice());
+            expected = Expected(id, player.DeviceSpec());
+            QVERIFY(qAbs(Seconds(expected, player.DeviceSpec()) - seconds) < 0.01);
+            QTRY_COMPARE_WITH_TIMEOUT(player.QueuedBytes(), 0u, 10000);
+        }
+        const QByteArray written = ReadAll(output);
+        QVERIFY(written.contains(Sounding(expected)));
+    }
+
+    void aNewCueCutsOffTheOneStillPlaying() {
+        const QString output = dir_.filePath(QStringLiteral("cut.raw"));
+        UseDriver("disk", output);
+        QByteArray first;
+        QByteArray second;
+        {
+            TSoundPlayer player;
+            player.Play(102);
+            QVERIFY(player.HasDevice());
+            first = Expected(102, player.DeviceSpec());
+            second = Expected(103, player.DeviceSpec());
+            // Some of the first clip has gone to the device, most is waiting.
+            QTRY_VERIFY_WITH_TIMEOUT(player.QueuedBytes() < first.size() - 8192, 10000);
+            player.Play(103);
+            QTRY_COMPARE_WITH_TIMEOUT(player.QueuedBytes(), 0u, 10000);
+        }
+        const QByteArray written = ReadAll(output);
+        const qsizetype secondAt = written.indexOf(Sounding(second));
+        QVERIFY(secondAt > 0);
+        QVERIFY(!written.contains(Sounding(first)));
+        // What came before the second clip is the opening of the first.
+        const QByteArray opening = Sounding(first).left(4096);
+        const qsizetype firstAt = written.indexOf(opening);
+        QVERIFY(firstAt >= 0 && firstAt < secondAt);
+        const qsizetype played = secondAt - LeadingSilence(second) - firstAt;
+        QVERIFY(played >= opening.size());
+        QCOMPARE(written.mid(firstAt, played), Sounding(first).left(played));
+    }
+
+    void theDummyDriverTakesEveryCue() {
+        UseDriver("dummy");
+        TSoundPlayer player;
+        for (int id : {101, 102, 103, 101, 104}) {
+            player.Play(id);
+        }
+        QVERIFY(player.HasDevice());
+    }
+
+    void withoutADeviceTheCuesStaySilentForTheRun() {
+        UseDriver("no-such-driver");
+        TSoundPlayer player;
+        player.Play(101);
+        QVERIFY(!player.HasDevice());
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        // A device that appears later is not looked for on every cue.
+        UseDriver("dummy");
+        player.Play(102);
+        QVERIFY(!player.HasDevice());
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+
+    void theObserverIsToldEveryRequestedCue() {
+        std::vector<int> told;
+        SetSoundObserver([&told](int id) { told.push_back(id); });
+        PlaySoundResource(101);
+        PlaySoundResource(103);
+        PlaySoundResource(103);
+        SetSoundObserver({});
+        PlaySoundResource(102);
+        QCOMPARE(told, (std::vector<int>{101, 103, 103}));
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+KEYLOOM_TEST_MAIN(TSoundTest)
+#include "SoundTest.moc"
