@@ -37,7 +37,6 @@ void NewLink(QWidget* page, const char* name, QPoint at, const QString& caption,
     link->setObjectName(QString::fromLatin1(name));
     link->setFont(DesignFont());
     link->Font().SetColor(clBlack);
-    link->SetCursor(crHandPoint);
     link->SetHotColor(clBlack);
     link->setText(caption);
     link->OnClick = [onClick = std::move(onClick)](QObject*) { onClick(); };

@@ -31,10 +31,6 @@ QString Describe(QMenu* menu) {
     return menu->title() + ": " + items.join(", ");
 }
 
-bool ArtPresent() {
-    return QFile::exists(":/icons/convert.png");
-}
-
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -97,6 +93,8 @@ class LayoutTest : public QObject {
         QCOMPARE(form.pos(), QPoint(263, 180));
         QVERIFY(window.Show());
         QCOMPARE(form.windowTitle(), QStringLiteral("Keyloom"));
+        QCOMPARE(form.windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
         QCOMPARE(form.size(), QSize(554, 393));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -124,7 +122,7 @@ class LayoutTest : public QObject {
         TWindowFixture window;
         const QList<QAction*> titles = window.form->ActionMainMenuBar1->actions();
         QCOMPARE(titles.size(), 2);
-        const QString icon = ArtPresent() ? " [icon]" : "";
+        const QString icon = " [icon]";
         QCOMPARE(Describe(titles[0]->menu()),
                  "&Main: Con&vert" + icon + ", &Copy" + icon + ", -, E&xit");
         QCOMPARE(Describe(titles[1]->menu()), "&Help: &Using Keyloom" + icon +
@@ -169,9 +167,6 @@ class LayoutTest : public QObject {
     void colours() {
         QFETCH(QPoint, at);
         QFETCH(QColor, color);
-        if (!QFile::exists(":/pictures/bubble.png")) {
-            QSKIP("the bubble picture is not in the resources");
-        }
         TWindowFixture window;
         QVERIFY(window.Show());
         const QImage shot = window.form->grab().toImage();
