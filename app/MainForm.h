@@ -62,13 +62,13 @@ class TForm1 : public QMainWindow, public TConvertView {
     QAction* BrimvaleontheWeb = nullptr;
     QAction* About = nullptr;
 
-    // The mascot's state machine.
+    // The mascot's state machine; FormCreate gives the start values.
     enum : std::int32_t { asIdle = 0, asPlaying = 1, asPaused = 2 };
-    std::int32_t AnimState = asIdle;
+    std::int32_t AnimState = 0;
     std::int32_t AnimSequence = 0;
     std::int32_t AnimStep = 0;
-    std::int32_t AnimFrame = 4;
-    std::int32_t LastSequence = -1;
+    std::int32_t AnimFrame = 0;
+    std::int32_t LastSequence = 0;
 
     QWidget* CurrentPanel = nullptr;
     std::unique_ptr<TDictionary> Dictionary;
@@ -127,7 +127,7 @@ class TForm1 : public QMainWindow, public TConvertView {
 
   private:
     void CreateControls();
-    void CreateInputPane(QWidget* client);
+    void CreateInputPane(QWidget* pane);
     void CreateSidePages(QWidget* client);
     void CreateStatusBar();
     void CreateActions();
