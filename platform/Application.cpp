@@ -39,8 +39,8 @@ void TApplication::HandleException(const std::exception& e) {
 }
 
 QString TApplication::ErrorBoxText(const QString& message) {
-    // The design compares single-byte codes; every character outside ASCII
-    // has a code above ".".
+    // Messages were single-byte text; a character outside ASCII counts as a
+    // code above ".", as each byte of its UTF-8 form is.
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
         return message + QLatin1Char('.');
     }

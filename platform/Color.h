@@ -1,7 +1,7 @@
 #pragma once
 
-// The design's colour values: 0x00BBGGRR, or a system colour when the top
-// byte is 0xFF (its low byte then names the colour).
+// Colour values as the window gives them: 0x00BBGGRR, or a system colour
+// when the top byte is 0xFF (its low byte then names the colour).
 
 #include <QColor>
 #include <cstdint>

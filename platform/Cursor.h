@@ -1,6 +1,6 @@
 #pragma once
 
-// The design's cursor numbers and their Qt shapes.
+// The controls' cursor numbers and their Qt shapes.
 
 #include <Qt>
 

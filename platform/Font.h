@@ -1,6 +1,6 @@
 #pragma once
 
-// The font of a windowed control as the design speaks of it: a set of
+// The font of a windowed control as the controls use it: a set of
 // styles and a colour, kept on the Qt widget's font and palette.
 
 #include <QFlags>

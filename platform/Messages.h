@@ -1,7 +1,7 @@
 #pragma once
 
 // Window messages of the windowed controls: the mouse and capture-change
-// notices, numbered as the design's message tables expect them.
+// notices, with the numbers the controls' message tables are keyed by.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "platform/SoundPlayer.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstring>
 
 namespace keyloom {
@@ -88,7 +88,7 @@ bool TSoundPlayer::EnsureDevice() {
     // Whatever goes wrong from here, the cues stay silent for this run.
     state_ = TState::Unavailable;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    const QByteArray name = QGuiApplication::applicationDisplayName().toUtf8();
     if (!name.isEmpty()) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
     }
