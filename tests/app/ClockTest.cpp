@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 #include "app/LongTimeFormat.h"
 #include "app/StatusBar.h"
@@ -127,5 +127,5 @@ class ClockTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(ClockTest)
+KEYLOOM_TEST_MAIN(ClockTest)
 #include "ClockTest.moc"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "KeyloomConfig.h"
 #include "WindowFixture.h"
 #include "platform/HelpViewer.h"
@@ -117,5 +117,5 @@ class CommandsTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(CommandsTest)
+KEYLOOM_TEST_MAIN(CommandsTest)
 #include "CommandsTest.moc"

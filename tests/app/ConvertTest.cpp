@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 
 using keyloom::testing::TWindowFixture;
@@ -174,5 +174,5 @@ class ConvertTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(ConvertTest)
+KEYLOOM_TEST_MAIN(ConvertTest)
 #include "ConvertTest.moc"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 #include "app/ActionMenuBar.h"
 #include "app/StatusBar.h"
@@ -186,5 +186,5 @@ class LayoutTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(LayoutTest)
+KEYLOOM_TEST_MAIN(LayoutTest)
 #include "LayoutTest.moc"

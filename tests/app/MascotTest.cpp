@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "ScriptedRandom.h"
 #include "WindowFixture.h"
 #include "app/StatusBar.h"
@@ -210,5 +210,5 @@ class MascotTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(MascotTest)
+KEYLOOM_TEST_MAIN(MascotTest)
 #include "MascotTest.moc"

@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 
 using keyloom::testing::TWindowFixture;
@@ -137,5 +137,5 @@ class PagesTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(PagesTest)
+KEYLOOM_TEST_MAIN(PagesTest)
 #include "PagesTest.moc"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include "AppTestMain.h"
+#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 #include "app/ActionMenuBar.h"
 #include "dictionary/Dictionary.h"
@@ -79,5 +79,5 @@ class StartupTest : public QObject {
     }
 };
 
-KEYLOOM_APP_TEST_MAIN(StartupTest)
+KEYLOOM_TEST_MAIN(StartupTest)
 #include "StartupTest.moc"

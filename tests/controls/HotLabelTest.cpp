@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "XdgOpenStub.h"
 #include "controls/HotLabel.h"
 #include "platform/Capture.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "dictionary/Exception.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "RecordingText.h"
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "platform/Capture.h"
 
 using namespace keyloom;

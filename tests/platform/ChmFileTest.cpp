@@ -3,7 +3,7 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "dictionary/Exception.h"
 #include "platform/ChmFile.h"
 #include "platform/ChmSystem.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "platform/HtmlHelp.h"
 
 using namespace keyloom;

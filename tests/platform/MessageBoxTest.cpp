@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "platform/MessageBox.h"
 
 using namespace keyloom;

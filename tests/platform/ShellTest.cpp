@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "XdgOpenStub.h"
 #include "platform/Shell.h"
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "platform/Sitemap.h"
 
 using namespace keyloom;

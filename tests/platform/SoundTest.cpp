@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 #include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "RecordingText.h"
-#include "TestMain.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 using keyloom::testing::TRecordingText;

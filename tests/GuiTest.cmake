@@ -1,4 +1,4 @@
-# keyloom_gui_test(<name> <source>... LIBRARIES <target>...)
+# keyloom_gui_test(<name> <source>... LIBRARIES <target>... [ENVIRONMENT <VAR=value>...])
 #
 # A Qt Test executable registered as the test <name>: offscreen, with a
 # scratch home and runtime folder so that no sound server or desktop tool
@@ -7,11 +7,11 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 function(keyloom_gui_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES;ENVIRONMENT")
   add_executable(${name}_test ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${name}_test PROPERTIES AUTOMOC ON
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  target_include_directories(${name}_test PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../..)
+  target_include_directories(${name}_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_test PRIVATE ${arg_LIBRARIES} Qt6::Test)
 
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch)
@@ -20,5 +20,5 @@ function(keyloom_gui_test name)
   add_test(NAME ${name} COMMAND ${name}_test)
   set_tests_properties(${name} PROPERTIES
     LABELS gui
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy;${arg_ENVIRONMENT}")
 endfunction()
