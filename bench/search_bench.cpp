@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "engine/Suggest.h"
 #include "engine/WordSearch.h"
 #include "support/PlainSearch.h"
 
@@ -122,6 +123,17 @@ void BM_RefusedNumber(benchmark::State& state) {
     state.counters["peak_rss_growth_KiB"] = static_cast<double>(PeakRssKiB() - before);
 }
 BENCHMARK(BM_RefusedNumber);
+
+// Grouping suggestions for a 10- and a 20-digit number.
+void BM_Suggest(benchmark::State& state) {
+    auto& dictionary = Bundled();
+    const std::string number = state.range(0) == 10 ? "8003569377" : "18003569377-5552665-22";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            keyloom::SuggestPhonewords(dictionary, number, {.top = 20, .minWordLength = 3}));
+    }
+}
+BENCHMARK(BM_Suggest)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_FirstLoad(benchmark::State& state) {
     for (auto _ : state) {
