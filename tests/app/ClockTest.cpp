@@ -5,10 +5,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 #include "app/LongTimeFormat.h"
 #include "app/StatusBar.h"
+#include "support/QtTestMain.h"
 
 using keyloom::LongTimeFormat;
 using keyloom::WithoutTimeZone;

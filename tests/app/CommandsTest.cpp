@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QLabel>
 
-#include "support/QtTestMain.h"
 #include "KeyloomConfig.h"
 #include "WindowFixture.h"
 #include "platform/HelpViewer.h"
 #include "platform/HtmlHelp.h"
+#include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
 

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "support/QtTestMain.h"
 #include "WindowFixture.h"
+#include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
 

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 #include "app/ActionMenuBar.h"
 #include "app/StatusBar.h"
+#include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "support/QtTestMain.h"
 #include "ScriptedRandom.h"
 #include "WindowFixture.h"
 #include "app/StatusBar.h"
+#include "support/QtTestMain.h"
 
 using keyloom::TForm1;
 using keyloom::testing::TScriptedRandom;

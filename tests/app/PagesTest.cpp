@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "support/QtTestMain.h"
 #include "WindowFixture.h"
+#include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
 

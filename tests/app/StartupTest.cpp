@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include "support/QtTestMain.h"
 #include "WindowFixture.h"
 #include "app/ActionMenuBar.h"
 #include "dictionary/Dictionary.h"
+#include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
 

@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "support/QtTestMain.h"
 #include "XdgOpenStub.h"
 #include "controls/HotLabel.h"
 #include "platform/Capture.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 using keyloom::testing::TXdgOpenStub;

@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "support/QtTestMain.h"
 #include "dictionary/Exception.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 

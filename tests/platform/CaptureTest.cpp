@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "RecordingText.h"
-#include "support/QtTestMain.h"
 #include "platform/Capture.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 using keyloom::testing::TRecordingText;

@@ -3,10 +3,10 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
-#include "support/QtTestMain.h"
 #include "dictionary/Exception.h"
 #include "platform/ChmFile.h"
 #include "platform/ChmSystem.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "support/QtTestMain.h"
 #include "platform/HtmlHelp.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 

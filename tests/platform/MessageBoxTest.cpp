@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "support/QtTestMain.h"
 #include "platform/MessageBox.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "support/QtTestMain.h"
 #include "XdgOpenStub.h"
 #include "platform/Shell.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 using keyloom::testing::TXdgOpenStub;

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "support/QtTestMain.h"
 #include "platform/Sitemap.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 

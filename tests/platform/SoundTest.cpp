@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "support/QtTestMain.h"
 #include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
+#include "support/QtTestMain.h"
 
 using namespace keyloom;
 
