@@ -28,16 +28,16 @@ QByteArray ReadAll(const QString& path) {
 // The clip as SDL decodes it and converts it to the device's format.
 QByteArray Expected(int id, const SDL_AudioSpec& device) {
     const QByteArray wav = ReadAll(QStringLiteral(":/sounds/%1.wav").arg(id));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &spec,
-                        &samples, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1,
+                        &source, &samples, &length)) {
         return {};
     }
     SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels,
-                      device.freq);
+    SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format,
+                      device.channels, device.freq);
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
                               static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
     std::copy(samples, samples + length, buffer.begin());
@@ -69,9 +69,9 @@ qsizetype LeadingSilence(const QByteArray& clip) {
     return clip.indexOf(Sounding(clip));
 }
 
-double Seconds(const QByteArray& clip, const SDL_AudioSpec& spec) {
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return static_cast<double>(clip.size()) / frameBytes / spec.freq;
+double Seconds(const QByteArray& clip, const SDL_AudioSpec& format) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    return static_cast<double>(clip.size()) / frameBytes / format.freq;
 }
 
 }  // namespace
