@@ -88,7 +88,7 @@ std::int64_t TDictionary::AreaEnd() const {
 }
 
 void TDictionary::LoadWords() {
-    if (loaded_) {
+    if (IsLoaded()) {
         return;
     }
     std::ifstream file = OpenForReading(fileName_);
@@ -110,7 +110,6 @@ void TDictionary::LoadWords() {
     auto index = std::make_unique<WordIndex>(block, recordSize_);
     words_ = std::move(block);
     index_ = std::move(index);
-    loaded_ = true;
 }
 
 std::string_view TDictionary::WordAt(std::int64_t offset) const {
@@ -169,9 +168,6 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
     const std::string_view block(words_);
     for (const auto record : index_->Candidates(group)) {
         const std::size_t start = std::size_t{record} * static_cast<std::size_t>(recordSize_);
-        if (static_cast<std::int64_t>(start) >= AreaEnd()) {
-            break;
-        }
         const auto word = block.substr(start, index_->WordLength(record));
         if (Matches(word, group)) {
             words.push_back(word);

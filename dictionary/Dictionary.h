@@ -37,7 +37,7 @@ class TDictionary {
     const std::string& HeaderText2() const { return headerText2_; }
     std::int32_t WordCount() const { return wordCount_; }
     std::int32_t RecordSize() const { return recordSize_; }
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const { return index_ != nullptr; }
     // Bytes of the record area actually held in memory (the file may hold
     // fewer than the header states).
     std::size_t LoadedBytes() const { return words_.size(); }
@@ -53,7 +53,6 @@ class TDictionary {
     std::int32_t wordCount_ = 0;
     std::int32_t recordSize_ = 0;
     std::string words_;
-    bool loaded_ = false;
     std::unique_ptr<WordIndex> index_;
 };
 

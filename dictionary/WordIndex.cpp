@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
 
+// The signature of a word with one more key in front of it.
+std::uint64_t Prepend(char digit, std::uint64_t signature) {
+    return static_cast<std::uint64_t>(digit - '0') + kBase * signature;
+}
+
 auto Key(std::uint32_t length, std::uint64_t signature) {
     return std::tuple(length, signature);
 }
@@ -39,7 +44,7 @@ WordIndex::WordIndex(std::string_view block, std::int32_t recordSize) {
             ++length;
             const char digit = dictionary_keypad::DigitOf(c);
             if (lettersOnly && digit != 0) {
-                signature = static_cast<std::uint64_t>(digit - '0') + kBase * signature;
+                signature = Prepend(digit, signature);
             } else {
                 lettersOnly = false;
             }
@@ -61,7 +66,7 @@ WordIndex::WordIndex(std::string_view block, std::int32_t recordSize) {
 std::vector<std::uint32_t> WordIndex::Candidates(std::string_view digits) const {
     std::uint64_t signature = 0;
     for (std::size_t i = digits.size(); i-- > 0;) {
-        signature = static_cast<std::uint64_t>(digits[i] - '0') + kBase * signature;
+        signature = Prepend(digits[i], signature);
     }
     const auto key = Key(static_cast<std::uint32_t>(digits.size()), signature);
     auto first = std::lower_bound(

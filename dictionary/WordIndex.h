@@ -14,7 +14,6 @@ class WordIndex {
   public:
     WordIndex(std::string_view block, std::int32_t recordSize);
 
-    std::size_t RecordCount() const { return wordLength_.size(); }
     // Length of the word that starts at the record: up to the first NUL, or
     // to the end of the block.
     std::uint32_t WordLength(std::size_t record) const { return wordLength_[record]; }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "Keypad.h"
@@ -6,9 +7,17 @@
 
 namespace keyloom {
 
+namespace {
+
+std::uint32_t LetterCount(std::string_view text) {
+    return static_cast<std::uint32_t>(std::count_if(text.begin(), text.end(), IsLetter));
+}
+
+}  // namespace
+
 int CompareByLetterCount(std::string_view a, std::string_view b) {
-    const auto na = std::count_if(a.begin(), a.end(), IsLetter);
-    const auto nb = std::count_if(b.begin(), b.end(), IsLetter);
+    const auto na = LetterCount(a);
+    const auto nb = LetterCount(b);
     return na > nb ? -1 : (na < nb ? 1 : 0);
 }
 
@@ -75,14 +84,11 @@ void SortByLetterCount(std::vector<std::uint32_t>& letters, std::vector<std::uin
 }
 
 void SortResults(std::vector<std::string>& results) {
-    std::vector<std::uint32_t> letters;
-    std::vector<std::uint32_t> items;
-    letters.reserve(results.size());
-    for (std::uint32_t k = 0; k < results.size(); ++k) {
-        letters.push_back(static_cast<std::uint32_t>(
-            std::count_if(results[k].begin(), results[k].end(), IsLetter)));
-        items.push_back(k);
-    }
+    std::vector<std::uint32_t> letters(results.size());
+    std::transform(results.begin(), results.end(), letters.begin(),
+                   [](const std::string& r) { return LetterCount(r); });
+    std::vector<std::uint32_t> items(results.size());
+    std::iota(items.begin(), items.end(), 0u);
     SortByLetterCount(letters, items);
     std::vector<std::string> sorted;
     sorted.reserve(results.size());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 
@@ -165,9 +166,7 @@ TResultList SearchWords(TDictionary& dictionary, std::string_view number,
     }
 
     std::vector<std::uint32_t> order(letters.size());
-    for (std::uint32_t k = 0; k < order.size(); ++k) {
-        order[k] = k;
-    }
+    std::iota(order.begin(), order.end(), 0u);
     SortByLetterCount(letters, order);
     return TResultList(width, std::move(buffer), std::move(order));
 }
