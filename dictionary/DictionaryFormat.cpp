@@ -63,4 +63,24 @@ std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t
     return bytes;
 }
 
+std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
+                                    const std::string& text2) {
+    std::size_t longest = 0;
+    for (const auto& w : words) {
+        longest = std::max(longest, w.word.size());
+    }
+    const std::size_t recordSize = longest + 2;
+    Header header{std::string(kLevelsText), text2, static_cast<std::int32_t>(words.size()),
+                  static_cast<std::int32_t>(recordSize)};
+    std::string bytes = EncodeHeader(header);
+    bytes.reserve(bytes.size() + words.size() * recordSize);
+    for (const auto& w : words) {
+        std::string record(recordSize, '\0');
+        std::memcpy(record.data(), w.word.data(), w.word.size());
+        record[w.word.size() + 1] = static_cast<char>(w.level);
+        bytes += record;
+    }
+    return bytes;
+}
+
 }  // namespace keyloom::format

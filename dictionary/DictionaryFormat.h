@@ -35,6 +35,23 @@ std::string EncodeHeader(const Header& header);
 std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t recordSize = 0,
                              const std::string& text1 = {}, const std::string& text2 = {});
 
+// Commonness levels.  A file whose first header text is kLevelsText keeps
+// each word's SCOWL size level (10 most common ... 95 rarest) in the byte
+// after the word's NUL; readers that stop at the NUL see the same words.
+// Level 0 means unknown, and a file without levels ranks every word alike.
+inline constexpr std::string_view kLevelsText = "Keyloom dictionary with SCOWL levels";
+inline constexpr std::uint8_t kUnknownLevel = 0;
+
+struct LeveledWord {
+    std::string word;
+    std::uint8_t level = kUnknownLevel;
+};
+
+// Records one byte longer than the longest word plus its NUL, with the
+// level after the NUL; text1 is kLevelsText.
+std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
+                                    const std::string& text2 = {});
+
 std::int32_t ReadInt32LE(const char* bytes);
 void WriteInt32LE(char* bytes, std::int32_t value);
 
