@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
@@ -126,6 +127,21 @@ TEST(DictTool, BundledDictionaryHoldsTheWordList) {
     dictionary.Open(KEYLOOM_BUNDLED_DICT);
     EXPECT_GT(dictionary.WordCount(), 60000);
     EXPECT_EQ(dictionary.WordsOf("3569377"), (std::vector<std::string_view>{"FLOWERS"}));
+}
+
+TEST(DictTool, BundledDictionaryCarriesScowlLevels) {
+    TDictionary dictionary;
+    dictionary.Open(KEYLOOM_BUNDLED_DICT);
+    ASSERT_EQ(dictionary.HeaderText1(), format::kLevelsText);
+    std::map<std::string, int> levels;
+    for (const auto& [word, level] : ReadLevels(KEYLOOM_BUNDLED_DICT)) {
+        levels[word] = level;
+    }
+    const std::pair<const char*, int> common[] = {{"CALL", 10}, {"MY", 10}, {"GO", 10}};
+    for (const auto& [word, level] : common) {
+        EXPECT_EQ(levels[word], level) << word;
+    }
+    EXPECT_GT(levels["FLOWERS"], 0);
 }
 
 }  // namespace
