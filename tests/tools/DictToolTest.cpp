@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
@@ -127,6 +128,36 @@ TEST(DictTool, BundledDictionaryHoldsTheWordList) {
     dictionary.Open(KEYLOOM_BUNDLED_DICT);
     EXPECT_GT(dictionary.WordCount(), 60000);
     EXPECT_EQ(dictionary.WordsOf("3569377"), (std::vector<std::string_view>{"FLOWERS"}));
+}
+
+TEST(DictTool, LeavesOutOffensiveWordsUnlessAskedToKeepThem) {
+    testing::TempDir dir;
+    const auto list = dir.Write("list.txt", "call\nfuck\nNigger\nscunthorpe\n");
+    const auto out = (dir.Path() / "words.dat").string();
+    auto result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, list});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(" 2 offensive left out"), std::string::npos) << result.out;
+    EXPECT_EQ(ReadLevels(out), (WordLevels{{"CALL", 0}, {"SCUNTHORPE", 0}}));
+
+    result = RunProgram(KEYLOOM_DICT, {"build", "--keep-offensive", "-o", out, list});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadLevels(out).size(), 4u);
+}
+
+TEST(DictTool, BundledDictionaryHoldsNoOffensiveWord) {
+    std::set<std::string> offensive;
+    std::ifstream file(KEYLOOM_OFFENSIVE_WORDS);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
+            offensive.insert(line);
+        }
+    }
+    ASSERT_TRUE(offensive.count("KKK"));
+    const auto words = ReadLevels(KEYLOOM_BUNDLED_DICT);
+    ASSERT_GT(words.size(), 10000u);
+    for (const auto& [word, level] : words) {
+        EXPECT_EQ(offensive.count(word), 0u) << word;
+    }
 }
 
 TEST(DictTool, BundledDictionaryCarriesScowlLevels) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Folding.h"
+#include "Offensive.h"
 #include "WordList.h"
 
 namespace keyloom::wordlist {
@@ -59,6 +62,43 @@ TEST(WordList, MergesDuplicatesKeepingTheMostCommonLevel) {
     EXPECT_EQ(counts.dropped, 1u);
     EXPECT_EQ(counts.tooShort, 1u);
     EXPECT_EQ(counts.duplicates, 4u);
+}
+
+TEST(WordList, LeavesOutOffensiveWordsAsWholeWordsOnly) {
+    const char* list = "Shit\nscunthorpe\ncockpit\nKKK\nasset\nassess\ncall\n";
+    std::vector<std::string> kept;
+    for (const bool keepOffensive : {false, true}) {
+        WordCollector collector(1, Encoding::Utf8, keepOffensive);
+        std::istringstream lines(list);
+        collector.AddList(lines);
+        std::string words;
+        for (const auto& w : collector.Words()) {
+            words += w.word + " ";
+        }
+        kept.push_back(words);
+        EXPECT_EQ(collector.Counts().offensive, keepOffensive ? 0u : 2u);
+    }
+    EXPECT_EQ(kept[0], "ASSESS ASSET CALL COCKPIT SCUNTHORPE ");
+    EXPECT_EQ(kept[1], "ASSESS ASSET CALL COCKPIT KKK SCUNTHORPE SHIT ");
+}
+
+// The compiled-in list is the data file's, every word of it found.
+TEST(WordList, OffensiveWordsAreTheDataFilesWords) {
+    std::ifstream file(KEYLOOM_OFFENSIVE_WORDS);
+    std::set<std::string> listed;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
+            listed.insert(line);
+        }
+    }
+    ASSERT_GT(listed.size(), 100u);
+    const auto compiled = OffensiveWords();
+    EXPECT_EQ(listed, std::set<std::string>(compiled.begin(), compiled.end()));
+    for (const auto& word : listed) {
+        EXPECT_TRUE(IsOffensive(word)) << word;
+    }
+    EXPECT_FALSE(IsOffensive("HELLO"));
+    EXPECT_FALSE(IsOffensive(""));
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ const char* const kUsage = R"(Usage:
 build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
        folds each word to the letters A-Z (case, accents and ligatures: fünf
        gives FUNF, Straße STRASSE), leaves out every word it cannot fold
-       (apostrophes, digits, other scripts), merges duplicates and writes the
-       words in alphabetical order, each in a record one byte longer than the
-       longest word. The output appears only when complete.
+       (apostrophes, digits, other scripts) and the words of its built-in
+       list of offensive words (slurs, obscenities), merges duplicates and
+       writes the words in alphabetical order, each in a record one byte
+       longer than the longest word. The output appears only when complete.
        With --scowl the words come from SCOWL's lists (Debian package scowl)
        up to the given size levels, from 10 (the most common words) to 95
        (the rarest), and each word keeps the lowest level it has there.
@@ -25,6 +26,7 @@ build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
   -o, --output=FILE           write the dictionary to FILE (default dict.dat)
       --min-length=N          leave out words shorter than N letters
       --encoding=ENC          the word lists are utf-8 (default) or latin1
+      --keep-offensive        keep the words of the offensive list
       --scowl=DIR             read SCOWL's lists in DIR (/usr/share/dict/scowl)
       --variety=NAME          american (default), british, british_z,
                               canadian or australian spelling
@@ -54,6 +56,7 @@ namespace {
 enum LongOnly {
     kMinLength = 256,
     kEncoding,
+    kKeepOffensive,
     kScowl,
     kVariety,
     kMaxLevel,
@@ -114,6 +117,7 @@ CommandLine ParseBuild(const std::vector<std::string>& args) {
         {"output", required_argument, nullptr, 'o'},
         {"min-length", required_argument, nullptr, kMinLength},
         {"encoding", required_argument, nullptr, kEncoding},
+        {"keep-offensive", no_argument, nullptr, kKeepOffensive},
         {"scowl", required_argument, nullptr, kScowl},
         {"variety", required_argument, nullptr, kVariety},
         {"max-level", required_argument, nullptr, kMaxLevel},
@@ -137,6 +141,9 @@ CommandLine ParseBuild(const std::vector<std::string>& args) {
                 break;
             case kEncoding:
                 build.encoding = ParseEncoding(optarg);
+                break;
+            case kKeepOffensive:
+                build.keepOffensive = true;
                 break;
             case kScowl:
                 build.scowlFolder = optarg;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Offensive.h"
+
 namespace keyloom::wordlist {
 namespace {
 
@@ -27,6 +29,10 @@ void WordCollector::Add(std::string_view line, std::uint8_t level) {
     }
     if (word.size() < minLength_) {
         ++counts_.tooShort;
+        return;
+    }
+    if (!keepOffensive_ && IsOffensive(word)) {
+        ++counts_.offensive;
         return;
     }
     counts_.folded += NeedsFolding(line);

@@ -22,14 +22,17 @@ struct CollectCounts {
     std::size_t dropped = 0;     // no A..Z form
     std::size_t tooShort = 0;    // shorter than the minimum length
     std::size_t duplicates = 0;  // merged into a word already collected
+    std::size_t offensive = 0;   // left out as offensive
 };
 
 // Collects folded words, each once, with the most common (lowest) level
-// any of its lines gave it.
+// any of its lines gave it; the offensive words only when asked to.
 class WordCollector {
   public:
-    WordCollector(std::size_t minLength, Encoding encoding)
-        : minLength_(std::max<std::size_t>(minLength, 1)), encoding_(encoding) {}
+    WordCollector(std::size_t minLength, Encoding encoding, bool keepOffensive = false)
+        : minLength_(std::max<std::size_t>(minLength, 1)),
+          encoding_(encoding),
+          keepOffensive_(keepOffensive) {}
 
     // One line of a list; a trailing CR is dropped, an empty line skipped.
     void Add(std::string_view line, std::uint8_t level = format::kUnknownLevel);
@@ -43,6 +46,7 @@ class WordCollector {
   private:
     std::size_t minLength_;
     Encoding encoding_;
+    bool keepOffensive_;
     LetterFolder folder_;
     std::unordered_map<std::string, std::uint8_t> levels_;
     CollectCounts counts_;

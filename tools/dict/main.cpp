@@ -60,7 +60,7 @@ void WriteFile(const fs::path& output, const std::string& bytes) {
 }
 
 void Build(const wordlist::BuildOptions& options) {
-    wordlist::WordCollector collector(options.minLength, options.encoding);
+    wordlist::WordCollector collector(options.minLength, options.encoding, options.keepOffensive);
     std::string sources;
     if (options.scowlFolder) {
         for (const auto& list :
@@ -89,7 +89,8 @@ void Build(const wordlist::BuildOptions& options) {
     const auto& counts = collector.Counts();
     std::cout << "Read " << counts.read << " words: " << counts.folded << " folded to A-Z, "
               << counts.dropped << " dropped (no A-Z form), " << counts.tooShort << " too short, "
-              << counts.duplicates << " duplicates merged\n"
+              << counts.offensive << " offensive left out, " << counts.duplicates
+              << " duplicates merged\n"
               << "Wrote " << words.size() << " words to " << options.output << '\n';
 }
 
