@@ -3,14 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryFormat.h"
 #include "support/RunProgram.h"
 
 namespace keyloom {
 namespace {
 
 using testing::RunProgram;
+using WordLevels = std::vector<std::pair<std::string, int>>;
+
+// Each record's word and the byte after its NUL, read straight from the file.
+WordLevels ReadLevels(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto count = format::ReadInt32LE(bytes.data() + format::kWordCountOffset);
+    const auto size = format::ReadInt32LE(bytes.data() + format::kRecordSizeOffset);
+    WordLevels words;
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::string word = bytes.data() + format::kHeaderSize + k * size;
+        words.emplace_back(word, static_cast<unsigned char>(
+                                     bytes[format::kHeaderSize + k * size + word.size() + 1]));
+    }
+    return words;
+}
 
 TEST(DictTool, BuildsASortedDictionaryAndDescribesIt) {
     testing::TempDir dir;
@@ -51,11 +72,107 @@ TEST(DictTool, BadInputLeavesNoOutputFile) {
     }
 }
 
+TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
+    testing::TempDir scowl;
+    scowl.Write("english-words.10", "the\ncall\nball's\n");
+    scowl.Write("english-words.35", "ball\ncalk\ncaf\xC3\xA9\n");
+    scowl.Write("english-words.50", "call\nCalk\n");
+    scowl.Write("english-words.70", "rare\n");
+    scowl.Write("american-words.20", "color\n");
+    scowl.Write("british-words.20", "colour\n");
+    scowl.Write("english-upper.10", "I\nJohn\n");
+    scowl.Write("english-upper.50", "FedEx\n");
+    scowl.Write("english-abbreviations.20", "USPS\n");
+    scowl.Write("english-abbreviations.35", "GMT\n");
+    testing::TempDir dir;
+    const auto out = (dir.Path() / "words.dat").string();
+    auto result = RunProgram(
+        KEYLOOM_DICT, {"build", "--scowl", scowl.Path().string(), "-o", out, "--max-level", "50",
+                       "--max-name-level", "35", "--max-abbreviation-level=20"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Wrote 9 words"), std::string::npos) << result.out;
+    EXPECT_EQ(ReadLevels(out), (WordLevels{{"BALL", 35},
+                                           {"CAFE", 35},
+                                           {"CALK", 35},
+                                           {"CALL", 10},
+                                           {"COLOR", 20},
+                                           {"I", 10},
+                                           {"JOHN", 10},
+                                           {"THE", 10},
+                                           {"USPS", 20}}));
+
+    // A reader that stops at the NUL sees the same words.
+    TDictionary dictionary;
+    dictionary.Open(out);
+    EXPECT_EQ(dictionary.HeaderText1(), format::kLevelsText);
+    EXPECT_EQ(dictionary.WordsOf("2255"), (std::vector<std::string_view>{"BALL", "CALK", "CALL"}));
+
+    result = RunProgram(KEYLOOM_DICT, {"info", out});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("Level 10:     4\nLevel 20:     2\nLevel 35:     3\n"),
+              std::string::npos)
+        << result.out;
+}
+
+TEST(DictTool, InfoShowsNoLevelsForAPlainList) {
+    testing::TempDir dir;
+    const auto out = (dir.Path() / "words.dat").string();
+    ASSERT_EQ(RunProgram(KEYLOOM_DICT, {"build", "-o", out, dir.Write("l", "cat\n")}).status, 0);
+    const auto result = RunProgram(KEYLOOM_DICT, {"info", out});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.find("Level"), std::string::npos) << result.out;
+}
+
 TEST(DictTool, BundledDictionaryHoldsTheWordList) {
     TDictionary dictionary;
     dictionary.Open(KEYLOOM_BUNDLED_DICT);
     EXPECT_GT(dictionary.WordCount(), 60000);
     EXPECT_EQ(dictionary.WordsOf("3569377"), (std::vector<std::string_view>{"FLOWERS"}));
+}
+
+TEST(DictTool, LeavesOutOffensiveWordsUnlessAskedToKeepThem) {
+    testing::TempDir dir;
+    const auto list = dir.Write("list.txt", "call\nfuck\nNigger\nscunthorpe\n");
+    const auto out = (dir.Path() / "words.dat").string();
+    auto result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, list});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(" 2 offensive left out"), std::string::npos) << result.out;
+    EXPECT_EQ(ReadLevels(out), (WordLevels{{"CALL", 0}, {"SCUNTHORPE", 0}}));
+
+    result = RunProgram(KEYLOOM_DICT, {"build", "--keep-offensive", "-o", out, list});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadLevels(out).size(), 4u);
+}
+
+TEST(DictTool, BundledDictionaryHoldsNoOffensiveWord) {
+    std::set<std::string> offensive;
+    std::ifstream file(KEYLOOM_OFFENSIVE_WORDS);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
+            offensive.insert(line);
+        }
+    }
+    ASSERT_TRUE(offensive.count("KKK"));
+    const auto words = ReadLevels(KEYLOOM_BUNDLED_DICT);
+    ASSERT_GT(words.size(), 10000u);
+    for (const auto& [word, level] : words) {
+        EXPECT_EQ(offensive.count(word), 0u) << word;
+    }
+}
+
+TEST(DictTool, BundledDictionaryCarriesScowlLevels) {
+    TDictionary dictionary;
+    dictionary.Open(KEYLOOM_BUNDLED_DICT);
+    ASSERT_EQ(dictionary.HeaderText1(), format::kLevelsText);
+    std::map<std::string, int> levels;
+    for (const auto& [word, level] : ReadLevels(KEYLOOM_BUNDLED_DICT)) {
+        levels[word] = level;
+    }
+    const std::pair<const char*, int> common[] = {{"CALL", 10}, {"MY", 10}, {"GO", 10}};
+    for (const auto& [word, level] : common) {
+        EXPECT_EQ(levels[word], level) << word;
+    }
+    EXPECT_GT(levels["FLOWERS"], 0);
 }
 
 }  // namespace

@@ -1,30 +1,104 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <sstream>
 
+#include "Folding.h"
+#include "Offensive.h"
 #include "WordList.h"
 
 namespace keyloom::wordlist {
 namespace {
 
-TEST(WordList, DictionaryWord) {
-    const std::tuple<const char*, std::size_t, const char*> cases[] = {
-        {"flower", 1, "FLOWER"}, {"Aaron's", 1, ""},   {"CAB\r", 1, "CAB"}, {"caf\xC3\xA9", 1, ""},
-        {"r2d2", 1, ""},         {"ice cream", 1, ""}, {"", 1, ""},         {"ox", 3, ""},
-        {"oxen", 3, "OXEN"},     {"a", 0, "A"}};
-    for (const auto& [line, minLength, word] : cases) {
-        EXPECT_EQ(DictionaryWord(line, minLength), word) << line;
+TEST(WordList, FoldsToUpperCaseLettersOrNothing) {
+    const std::tuple<const char*, Encoding, const char*> cases[] = {
+        {"flower", Encoding::Utf8, "FLOWER"},
+        {"Aaron's", Encoding::Utf8, ""},
+        {"r2d2", Encoding::Utf8, ""},
+        {"ice cream", Encoding::Utf8, ""},
+        {"ice-cream", Encoding::Utf8, ""},
+        {"f\xC3\xBCnf", Encoding::Utf8, "FUNF"},
+        {"Stra\xC3\x9F"
+         "e",
+         Encoding::Utf8, "STRASSE"},
+        {"\xC3\x86r\xC3\xB8", Encoding::Utf8, "AERO"},
+        {"\xC5\x93uvre", Encoding::Utf8, "OEUVRE"},
+        {"\xEF\xAC\x81ne", Encoding::Utf8, "FINE"},  // fi ligature
+        {"cafe\xCC\x81", Encoding::Utf8, "CAFE"},    // e + combining acute
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", Encoding::Utf8, ""},  // Moscow
+        {"caf\xE9", Encoding::Utf8, ""},  // Latin-1 byte, not UTF-8
+        {"caf\xE9", Encoding::Latin1, "CAFE"},
+        {"gro\xDF", Encoding::Latin1, "GROSS"},
+        {"\xC6sir", Encoding::Latin1, "AESIR"},
+        {"\xD8resund", Encoding::Latin1, "ORESUND"},
+        {"f\xC3\xBCnf", Encoding::Latin1, ""},  // UTF-8 read as Latin-1: "Ã¼"
+        {"caf\xC3\xA9", Encoding::Latin1, ""},
+        {"\xC2\xBD", Encoding::Utf8, ""},  // one half: " 1/2"
+    };
+    LetterFolder folder;
+    for (const auto& [text, encoding, word] : cases) {
+        EXPECT_EQ(folder.Fold(text, encoding), word) << text;
     }
 }
 
-TEST(WordList, CollectsSortsAndMergesDuplicates) {
-    std::istringstream first("zebra\r\napple\nApple\nit's\n\nAPPLE\n");
-    std::istringstream second("mango\nzebra");
-    std::vector<std::string> words;
-    CollectWords(first, words, 1);
-    CollectWords(second, words, 1);
-    SortUnique(words);
-    EXPECT_EQ(words, (std::vector<std::string>{"APPLE", "MANGO", "ZEBRA"}));
+TEST(WordList, MergesDuplicatesKeepingTheMostCommonLevel) {
+    WordCollector collector(3, Encoding::Utf8);
+    std::istringstream common("zebra\r\napple\nit's\n\nox\ncaf\xC3\xA9\n");
+    std::istringstream rare("Apple\nZEBRA\nmango\ncafe\n");
+    collector.AddList(rare, 50);
+    collector.AddList(common, 10);
+    collector.Add("mango", 35);
+    const auto words = collector.Words();
+    std::vector<std::pair<std::string, int>> got;
+    for (const auto& w : words) {
+        got.emplace_back(w.word, w.level);
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
+                       {"APPLE", 10}, {"CAFE", 10}, {"MANGO", 35}, {"ZEBRA", 10}}));
+    const auto& counts = collector.Counts();
+    EXPECT_EQ(counts.read, 10u);
+    EXPECT_EQ(counts.folded, 1u);
+    EXPECT_EQ(counts.dropped, 1u);
+    EXPECT_EQ(counts.tooShort, 1u);
+    EXPECT_EQ(counts.duplicates, 4u);
+}
+
+TEST(WordList, LeavesOutOffensiveWordsAsWholeWordsOnly) {
+    const char* list = "Shit\nscunthorpe\ncockpit\nKKK\nasset\nassess\ncall\n";
+    std::vector<std::string> kept;
+    for (const bool keepOffensive : {false, true}) {
+        WordCollector collector(1, Encoding::Utf8, keepOffensive);
+        std::istringstream lines(list);
+        collector.AddList(lines);
+        std::string words;
+        for (const auto& w : collector.Words()) {
+            words += w.word + " ";
+        }
+        kept.push_back(words);
+        EXPECT_EQ(collector.Counts().offensive, keepOffensive ? 0u : 2u);
+    }
+    EXPECT_EQ(kept[0], "ASSESS ASSET CALL COCKPIT SCUNTHORPE ");
+    EXPECT_EQ(kept[1], "ASSESS ASSET CALL COCKPIT KKK SCUNTHORPE SHIT ");
+}
+
+// The compiled-in list is the data file's, every word of it found.
+TEST(WordList, OffensiveWordsAreTheDataFilesWords) {
+    std::ifstream file(KEYLOOM_OFFENSIVE_WORDS);
+    std::set<std::string> listed;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
+            listed.insert(line);
+        }
+    }
+    ASSERT_GT(listed.size(), 100u);
+    const auto compiled = OffensiveWords();
+    EXPECT_EQ(listed, std::set<std::string>(compiled.begin(), compiled.end()));
+    for (const auto& word : listed) {
+        EXPECT_TRUE(IsOffensive(word)) << word;
+    }
+    EXPECT_FALSE(IsOffensive("HELLO"));
+    EXPECT_FALSE(IsOffensive(""));
 }
 
 }  // namespace

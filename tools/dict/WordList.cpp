@@ -2,34 +2,62 @@
 
 #include <algorithm>
 
-namespace keyloom::wordlist {
+#include "Offensive.h"
 
-std::string DictionaryWord(std::string_view line, std::size_t minLength) {
+namespace keyloom::wordlist {
+namespace {
+
+bool NeedsFolding(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+}  // namespace
+
+void WordCollector::Add(std::string_view line, std::uint8_t level) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    std::string word(line);
-    for (char& c : word) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        } else if (c < 'A' || c > 'Z') {
-            return {};
-        }
+    if (line.empty()) {
+        return;
     }
-    return word.size() >= std::max<std::size_t>(minLength, 1) ? word : std::string{};
+    ++counts_.read;
+    auto word = folder_.Fold(line, encoding_);
+    if (word.empty()) {
+        ++counts_.dropped;
+        return;
+    }
+    if (word.size() < minLength_) {
+        ++counts_.tooShort;
+        return;
+    }
+    if (!keepOffensive_ && IsOffensive(word)) {
+        ++counts_.offensive;
+        return;
+    }
+    counts_.folded += NeedsFolding(line);
+    const auto [at, added] = levels_.try_emplace(std::move(word), level);
+    if (!added) {
+        ++counts_.duplicates;
+        at->second = std::min(at->second, level);
+    }
 }
 
-void CollectWords(std::istream& list, std::vector<std::string>& words, std::size_t minLength) {
+void WordCollector::AddList(std::istream& list, std::uint8_t level) {
     for (std::string line; std::getline(list, line);) {
-        if (auto word = DictionaryWord(line, minLength); !word.empty()) {
-            words.push_back(std::move(word));
-        }
+        Add(line, level);
     }
 }
 
-void SortUnique(std::vector<std::string>& words) {
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+std::vector<format::LeveledWord> WordCollector::Words() const {
+    std::vector<format::LeveledWord> words;
+    words.reserve(levels_.size());
+    for (const auto& [word, level] : levels_) {
+        words.push_back({word, level});
+    }
+    std::sort(words.begin(), words.end(),
+              [](const auto& a, const auto& b) { return a.word < b.word; });
+    return words;
 }
 
 }  // namespace keyloom::wordlist

@@ -1,23 +1,55 @@
 #pragma once
 
-// Turning plain word lists into the words of a dictionary file.
+// Turning word lists into the words of a dictionary file.
 
+#include <algorithm>
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "Folding.h"
+#include "dictionary/DictionaryFormat.h"
 
 namespace keyloom::wordlist {
 
-// The word as the dictionary stores it: a..z upper-cased; empty when the
-// line holds anything but letters A..Z / a..z (apostrophes, digits, accents,
-// inner blanks), or is shorter than minLength.  A trailing CR is dropped.
-std::string DictionaryWord(std::string_view line, std::size_t minLength = 1);
+// What became of the lines read.
+struct CollectCounts {
+    std::size_t read = 0;        // non-empty lines
+    std::size_t folded = 0;      // kept after folding accents or ligatures
+    std::size_t dropped = 0;     // no A..Z form
+    std::size_t tooShort = 0;    // shorter than the minimum length
+    std::size_t duplicates = 0;  // merged into a word already collected
+    std::size_t offensive = 0;   // left out as offensive
+};
 
-// Appends the usable words of a list, one word a line.
-void CollectWords(std::istream& list, std::vector<std::string>& words, std::size_t minLength);
+// Collects folded words, each once, with the most common (lowest) level
+// any of its lines gave it; the offensive words only when asked to.
+class WordCollector {
+  public:
+    WordCollector(std::size_t minLength, Encoding encoding, bool keepOffensive = false)
+        : minLength_(std::max<std::size_t>(minLength, 1)),
+          encoding_(encoding),
+          keepOffensive_(keepOffensive) {}
 
-// Sorted alphabetically, each once.
-void SortUnique(std::vector<std::string>& words);
+    // One line of a list; a trailing CR is dropped, an empty line skipped.
+    void Add(std::string_view line, std::uint8_t level = format::kUnknownLevel);
+    // Every line of a list.
+    void AddList(std::istream& list, std::uint8_t level = format::kUnknownLevel);
+
+    // In alphabetical order.
+    std::vector<format::LeveledWord> Words() const;
+    const CollectCounts& Counts() const { return counts_; }
+
+  private:
+    std::size_t minLength_;
+    Encoding encoding_;
+    bool keepOffensive_;
+    LetterFolder folder_;
+    std::unordered_map<std::string, std::uint8_t> levels_;
+    CollectCounts counts_;
+};
 
 }  // namespace keyloom::wordlist

@@ -1,13 +1,15 @@
 // keyloom-dict: builds dict.dat from word lists, and describes one.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
+#include "LevelHistogram.h"
 #include "WordList.h"
+#include "app/Version.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
 
@@ -15,78 +17,28 @@ namespace {
 
 namespace fs = std::filesystem;
 using keyloom::Exception;
+namespace wordlist = keyloom::wordlist;
 
-constexpr const char* kUsage = R"(Usage:
-  keyloom-dict build [-o FILE] [--min-length N] WORDLIST...
-  keyloom-dict info FILE
-
-build  reads word lists (UTF-8, one word a line, LF or CRLF), upper-cases
-       a-z, skips every word holding anything but letters (apostrophes,
-       digits, accents), removes duplicates and writes the words in
-       alphabetical order, each in a record one byte longer than the
-       longest word. The output (default dict.dat) appears only when
-       complete.
-info   prints the header texts, the word count, the record size and how
-       many records the file really holds.
-
-Example:
-  keyloom-dict build -o dict.dat /usr/share/dict/american-english
-
-Exit status: 0 on success, 2 on any error (the message on standard error).
-)";
-
-std::size_t ParseCount(const std::string& text) {
-    std::size_t used = 0;
-    unsigned long value = 0;
-    try {
-        value = std::stoul(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level) {
+    std::error_code error;
+    std::ifstream list(name, std::ios::binary);
+    if (!fs::is_regular_file(name, error) || !list) {
+        throw Exception("Cannot read the word list \"" + name + "\".");
     }
-    if (used != text.size() || text.empty() || value > 255) {
-        throw Exception("--min-length needs a whole number from 0 to 255, not \"" + text + "\".");
+    words.AddList(list, level);
+    if (list.bad()) {
+        throw Exception("Cannot read the word list \"" + name + "\".");
     }
-    return value;
 }
 
-void Build(const std::vector<std::string>& args) {
-    fs::path output = "dict.dat";
-    std::size_t minLength = 1;
-    std::vector<std::string> lists;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "-o" || args[i] == "--min-length") && i + 1 == args.size()) {
-            throw Exception(args[i] + " needs a value.");
-        }
-        if (args[i] == "-o") {
-            output = args[++i];
-        } else if (args[i] == "--min-length") {
-            minLength = ParseCount(args[++i]);
-        } else {
-            lists.push_back(args[i]);
-        }
-    }
-    if (lists.empty()) {
-        throw Exception("No word list given (see keyloom-dict --help).");
-    }
+std::string ScowlSource(const wordlist::BuildOptions& options) {
+    const auto& levels = options.levels;
+    return "Built from SCOWL " + options.variety + ": words to level " +
+           std::to_string(levels.words) + ", names to " + std::to_string(levels.names) +
+           ", abbreviations to " + std::to_string(levels.abbreviations);
+}
 
-    std::vector<std::string> words;
-    std::string sources;
-    for (const auto& name : lists) {
-        std::error_code error;
-        std::ifstream list(name, std::ios::binary);
-        if (!fs::is_regular_file(name, error) || !list) {
-            throw Exception("Cannot read the word list \"" + name + "\".");
-        }
-        keyloom::wordlist::CollectWords(list, words, minLength);
-        if (list.bad()) {
-            throw Exception("Cannot read the word list \"" + name + "\".");
-        }
-        sources += (sources.empty() ? "" : ", ") + fs::path(name).filename().string();
-    }
-    keyloom::wordlist::SortUnique(words);
-
-    const std::string bytes =
-        keyloom::format::EncodeDictionary(words, 0, "Keyloom dictionary", "Built from " + sources);
+void WriteFile(const fs::path& output, const std::string& bytes) {
     // Write beside the target and rename, so a failure leaves no half file.
     const fs::path partial = output.string() + ".partial";
     {
@@ -105,7 +57,41 @@ void Build(const std::vector<std::string>& args) {
         fs::remove(partial, error);
         throw Exception("Cannot write the file \"" + output.string() + "\".");
     }
-    std::cout << "Wrote " << words.size() << " words to " << output.string() << '\n';
+}
+
+void Build(const wordlist::BuildOptions& options) {
+    wordlist::WordCollector collector(options.minLength, options.encoding, options.keepOffensive);
+    std::string sources;
+    if (options.scowlFolder) {
+        for (const auto& list :
+             wordlist::FindScowlLists(*options.scowlFolder, options.variety, options.levels)) {
+            ReadList(list.path.string(), collector, list.level);
+        }
+    } else {
+        for (const auto& name : options.lists) {
+            ReadList(name, collector, keyloom::format::kUnknownLevel);
+            sources += (sources.empty() ? "" : ", ") + fs::path(name).filename().string();
+        }
+    }
+    auto words = collector.Words();
+    std::string bytes;
+    if (options.scowlFolder) {
+        bytes = keyloom::format::EncodeLeveledDictionary(words, ScowlSource(options));
+    } else {
+        std::vector<std::string> plain;
+        for (auto& w : words) {
+            plain.push_back(std::move(w.word));
+        }
+        bytes = keyloom::format::EncodeDictionary(plain, 0, "Keyloom dictionary",
+                                                  "Built from " + sources);
+    }
+    WriteFile(options.output, bytes);
+    const auto& counts = collector.Counts();
+    std::cout << "Read " << counts.read << " words: " << counts.folded << " folded to A-Z, "
+              << counts.dropped << " dropped (no A-Z form), " << counts.tooShort << " too short, "
+              << counts.offensive << " offensive left out, " << counts.duplicates
+              << " duplicates merged\n"
+              << "Wrote " << words.size() << " words to " << options.output << '\n';
 }
 
 void Info(const std::string& path) {
@@ -120,25 +106,39 @@ void Info(const std::string& path) {
               << "Word count:   " << dictionary.WordCount() << '\n'
               << "Record size:  " << size << '\n'
               << "Records held: " << held << '\n';
+    for (const auto& [level, words] : wordlist::LevelHistogram(path)) {
+        std::string label = "Level " + std::to_string(level) + ":";
+        label.resize(std::max<std::size_t>(label.size() + 1, 14), ' ');
+        std::cout << label << words << '\n';
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-            std::cout << kUsage;
-            return args.empty() ? 2 : 0;
-        }
-        if (args[0] == "build") {
-            Build({args.begin() + 1, args.end()});
-        } else if (args[0] == "info" && args.size() == 2) {
-            Info(args[1]);
-        } else {
-            throw Exception("Unknown command (see keyloom-dict --help).");
+        const auto line = wordlist::ParseCommandLine({argv + 1, argv + argc});
+        switch (line.command) {
+            case wordlist::Command::Help:
+                std::cout << wordlist::kUsage;
+                break;
+            case wordlist::Command::Version:
+                std::cout << "keyloom-dict (Keyloom) " << keyloom::VersionText << '\n';
+                break;
+            case wordlist::Command::Build:
+                Build(line.build);
+                break;
+            case wordlist::Command::Info:
+                Info(line.infoFile);
+                break;
         }
         return 0;
+    } catch (const wordlist::UsageError& e) {
+        if (*e.what() != '\0') {
+            std::cerr << "keyloom-dict: " << e.what() << '\n';
+        }
+        std::cerr << "Try 'keyloom-dict --help' for more information.\n";
+        return 2;
     } catch (const Exception& e) {
         std::cerr << "keyloom-dict: " << e.what() << '\n';
         return 2;

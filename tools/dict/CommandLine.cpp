@@ -1,0 +1,213 @@
+#include "CommandLine.h"
+
+#include <getopt.h>
+
+#include <charconv>
+
+namespace keyloom::wordlist {
+
+const char* const kUsage = R"(Usage:
+  keyloom-dict build [OPTION]... WORDLIST...
+  keyloom-dict build [OPTION]... --scowl DIR
+  keyloom-dict info FILE
+  keyloom-dict --help | --version
+
+build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
+       folds each word to the letters A-Z (case, accents and ligatures: fünf
+       gives FUNF, Straße STRASSE), leaves out every word it cannot fold
+       (apostrophes, digits, other scripts) and the words of its built-in
+       list of offensive words (slurs, obscenities), merges duplicates and
+       writes the words in alphabetical order, each in a record one byte
+       longer than the longest word. The output appears only when complete.
+       With --scowl the words come from SCOWL's lists (Debian package scowl)
+       up to the given size levels, from 10 (the most common words) to 95
+       (the rarest), and each word keeps the lowest level it has there.
+
+  -o, --output=FILE           write the dictionary to FILE (default dict.dat)
+      --min-length=N          leave out words shorter than N letters
+      --encoding=ENC          the word lists are utf-8 (default) or latin1
+      --keep-offensive        keep the words of the offensive list
+      --scowl=DIR             read SCOWL's lists in DIR (/usr/share/dict/scowl)
+      --variety=NAME          american (default), british, british_z,
+                              canadian or australian spelling
+      --max-level=N           ordinary words up to level N (default 50)
+      --max-name-level=N      proper names up to level N (default 35)
+      --max-abbreviation-level=N
+                              abbreviations up to level N (default 20)
+
+info   prints the header texts, the word count, the record size, how many
+       records the file really holds and, when it carries levels, how many
+       words each level has.
+
+  -h, --help                  show this help and exit
+  -V, --version               show the version and exit
+
+Examples:
+  keyloom-dict build -o dict.dat /usr/share/dict/american-english
+  keyloom-dict build --scowl /usr/share/dict/scowl --max-level 50 -o dict.dat
+  keyloom-dict build --encoding latin1 -o dict-fr.dat mots.txt
+  keyloom-dict info dict.dat
+
+Exit status: 0 on success, 2 on any error (the message on standard error).
+)";
+
+namespace {
+
+enum LongOnly {
+    kMinLength = 256,
+    kEncoding,
+    kKeepOffensive,
+    kScowl,
+    kVariety,
+    kMaxLevel,
+    kMaxNameLevel,
+    kMaxAbbreviationLevel
+};
+
+int ParseNumber(const char* text, const char* option, int highest) {
+    int value = -1;
+    const auto* end = text + std::char_traits<char>::length(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc{} || stop != end || *text == '\0' || value < 0 || value > highest) {
+        throw UsageError(std::string(option) + " needs a whole number from 0 to " +
+                         std::to_string(highest) + ", not \"" + text + "\".");
+    }
+    return value;
+}
+
+Encoding ParseEncoding(const std::string& text) {
+    if (text == "utf-8" || text == "utf8" || text == "UTF-8") {
+        return Encoding::Utf8;
+    }
+    if (text == "latin1" || text == "latin-1" || text == "iso-8859-1" || text == "ISO-8859-1") {
+        return Encoding::Latin1;
+    }
+    throw UsageError("--encoding needs utf-8 or latin1, not \"" + text + "\".");
+}
+
+// getopt_long over the given words, with the program's name first so that
+// its own messages carry the usual prefix.
+class Getopt {
+  public:
+    explicit Getopt(const std::vector<std::string>& args) : args_(args) {
+        argv_.push_back(const_cast<char*>("keyloom-dict"));
+        for (auto& a : args_) {
+            argv_.push_back(a.data());
+        }
+        argv_.push_back(nullptr);
+        optind = 0;  // a full restart of getopt's own state
+    }
+    int Next(const char* shortOptions, const option* longOptions) {
+        const int c = getopt_long(static_cast<int>(argv_.size() - 1), argv_.data(), shortOptions,
+                                  longOptions, nullptr);
+        if (c == '?') {
+            throw UsageError("");
+        }
+        return c;
+    }
+    std::vector<std::string> Rest() const { return {argv_.begin() + optind, argv_.end() - 1}; }
+
+  private:
+    std::vector<std::string> args_;
+    std::vector<char*> argv_;
+};
+
+CommandLine ParseBuild(const std::vector<std::string>& args) {
+    static const option longOptions[] = {
+        {"output", required_argument, nullptr, 'o'},
+        {"min-length", required_argument, nullptr, kMinLength},
+        {"encoding", required_argument, nullptr, kEncoding},
+        {"keep-offensive", no_argument, nullptr, kKeepOffensive},
+        {"scowl", required_argument, nullptr, kScowl},
+        {"variety", required_argument, nullptr, kVariety},
+        {"max-level", required_argument, nullptr, kMaxLevel},
+        {"max-name-level", required_argument, nullptr, kMaxNameLevel},
+        {"max-abbreviation-level", required_argument, nullptr, kMaxAbbreviationLevel},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {nullptr, 0, nullptr, 0}};
+    CommandLine line;
+    line.command = Command::Build;
+    auto& build = line.build;
+    Getopt getopt(args);
+    for (int c; (c = getopt.Next("o:hV", longOptions)) != -1;) {
+        switch (c) {
+            case 'o':
+                build.output = optarg;
+                break;
+            case kMinLength:
+                build.minLength =
+                    static_cast<std::size_t>(ParseNumber(optarg, "--min-length", 255));
+                break;
+            case kEncoding:
+                build.encoding = ParseEncoding(optarg);
+                break;
+            case kKeepOffensive:
+                build.keepOffensive = true;
+                break;
+            case kScowl:
+                build.scowlFolder = optarg;
+                break;
+            case kVariety:
+                build.variety = optarg;
+                break;
+            case kMaxLevel:
+                build.levels.words = ParseNumber(optarg, "--max-level", 95);
+                break;
+            case kMaxNameLevel:
+                build.levels.names = ParseNumber(optarg, "--max-name-level", 95);
+                break;
+            case kMaxAbbreviationLevel:
+                build.levels.abbreviations = ParseNumber(optarg, "--max-abbreviation-level", 95);
+                break;
+            case 'h':
+                return {Command::Help, {}, {}};
+            case 'V':
+                return {Command::Version, {}, {}};
+        }
+    }
+    build.lists = getopt.Rest();
+    if (build.scowlFolder && !build.lists.empty()) {
+        throw UsageError("--scowl takes its words from SCOWL alone, not from \"" +
+                         build.lists.front() + "\".");
+    }
+    if (!build.scowlFolder && build.lists.empty()) {
+        throw UsageError("No word list given.");
+    }
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    static const option longOptions[] = {{"help", no_argument, nullptr, 'h'},
+                                         {"version", no_argument, nullptr, 'V'},
+                                         {nullptr, 0, nullptr, 0}};
+    Getopt getopt(args);
+    // '+': the options before the command are the program's own.
+    if (const int c = getopt.Next("+hV", longOptions); c != -1) {
+        return {c == 'h' ? Command::Help : Command::Version, {}, {}};
+    }
+    const auto rest = getopt.Rest();
+    if (rest.empty()) {
+        throw UsageError("No command given.");
+    }
+    const std::vector<std::string> commandArgs(rest.begin() + 1, rest.end());
+    if (rest[0] == "build") {
+        return ParseBuild(commandArgs);
+    }
+    if (rest[0] == "info") {
+        Getopt infoGetopt(commandArgs);
+        if (const int c = infoGetopt.Next("hV", longOptions); c != -1) {
+            return {c == 'h' ? Command::Help : Command::Version, {}, {}};
+        }
+        const auto files = infoGetopt.Rest();
+        if (files.size() != 1) {
+            throw UsageError("info needs exactly one dictionary file.");
+        }
+        return {Command::Info, {}, files[0]};
+    }
+    throw UsageError("Unknown command \"" + rest[0] + "\".");
+}
+
+}  // namespace keyloom::wordlist

@@ -1,0 +1,45 @@
+#include "LevelHistogram.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryFormat.h"
+
+namespace keyloom::wordlist {
+
+std::map<int, std::size_t> LevelHistogram(const std::string& path) {
+    namespace format = keyloom::format;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    if (!file.eof() && !file) {
+        throw Exception(CannotOpenMessage(path));
+    }
+    std::map<int, std::size_t> levels;
+    if (bytes.size() < format::kHeaderSize ||
+        format::ReadTextField(bytes.data() + format::kText1Offset) != format::kLevelsText) {
+        return levels;
+    }
+    const auto count = format::ReadInt32LE(bytes.data() + format::kWordCountOffset);
+    const auto size = format::ReadInt32LE(bytes.data() + format::kRecordSizeOffset);
+    if (count <= 0 || size <= 0) {
+        return levels;
+    }
+    const std::size_t recordSize = static_cast<std::size_t>(size);
+    const std::size_t held = (bytes.size() - format::kHeaderSize) / recordSize;
+    const std::size_t records = std::min(held, static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < records; ++k) {
+        const char* record = bytes.data() + format::kHeaderSize + k * recordSize;
+        const void* nul = std::memchr(record, '\0', recordSize);
+        const std::size_t after =
+            nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - record) + 1 : recordSize;
+        const int level =
+            after < recordSize ? static_cast<unsigned char>(record[after]) : format::kUnknownLevel;
+        ++levels[level];
+    }
+    return levels;
+}
+
+}  // namespace keyloom::wordlist

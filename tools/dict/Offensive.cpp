@@ -1,0 +1,12 @@
+#include "Offensive.h"
+
+#include <algorithm>
+
+namespace keyloom::wordlist {
+
+bool IsOffensive(std::string_view word) {
+    const auto words = OffensiveWords();
+    return std::binary_search(words.begin(), words.end(), word);
+}
+
+}  // namespace keyloom::wordlist

@@ -1,0 +1,37 @@
+#pragma once
+
+// The lists of SCOWL (Spell-Checker Oriented Word Lists) that make up one
+// English dictionary.  SCOWL's final folder (Debian: /usr/share/dict/scowl)
+// holds files named SPELLING-CATEGORY.LEVEL, for example english-words.10,
+// american-upper.50, english-abbreviations.20; level 10 holds the most
+// common words, 95 the rarest.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace keyloom::wordlist {
+
+// The highest level taken from each kind of list; 0 takes none.
+struct ScowlLevels {
+    int words = 50;          // *-words
+    int names = 35;          // *-upper and *-proper-names
+    int abbreviations = 20;  // *-abbreviations
+};
+
+struct ScowlList {
+    std::filesystem::path path;
+    std::uint8_t level = 0;
+};
+
+// "american", "british", "british_z", "canadian", "australian".
+const std::vector<std::string>& ScowlVarieties();
+
+// The english-* lists and those of the variety up to the levels, in file
+// name order.  Throws when the folder cannot be read, the variety is unknown
+// or no list qualifies.
+std::vector<ScowlList> FindScowlLists(const std::filesystem::path& folder,
+                                      const std::string& variety, const ScowlLevels& levels);
+
+}  // namespace keyloom::wordlist
