@@ -129,8 +129,7 @@ void BM_Suggest(benchmark::State& state) {
     auto& dictionary = Bundled();
     const std::string number = state.range(0) == 10 ? "8003569377" : "18003569377-5552665-22";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            keyloom::SuggestPhonewords(dictionary, number, {.top = 20, .minWordLength = 3}));
+        benchmark::DoNotOptimize(keyloom::SuggestPhonewords(dictionary, number));
     }
 }
 BENCHMARK(BM_Suggest)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);

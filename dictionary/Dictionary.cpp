@@ -9,6 +9,7 @@
 
 #include "DictionaryFormat.h"
 #include "KeypadTable.h"
+#include "PrefixIndex.h"
 #include "WordIndex.h"
 
 namespace keyloom {
@@ -174,6 +175,56 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
         }
     }
     return words;
+}
+
+bool TDictionary::HasLevels() const {
+    return headerText1_ == format::kLevelsText;
+}
+
+TFoundWord TDictionary::Found(std::size_t record, std::string_view word) const {
+    const std::size_t levelAt = record * static_cast<std::size_t>(recordSize_) + word.size() + 1;
+    if (!HasLevels() || word.size() + 1 >= static_cast<std::size_t>(recordSize_) ||
+        levelAt >= words_.size()) {
+        return {word};
+    }
+    const auto byte = static_cast<std::uint8_t>(words_[levelAt]);
+    const bool hasForms =
+        word.size() + 2 < static_cast<std::size_t>(recordSize_) && levelAt + 1 < words_.size();
+    return {word, static_cast<std::uint8_t>(byte & ~format::kNameBit),
+            (byte & format::kNameBit) != 0,
+            hasForms ? static_cast<std::uint8_t>(words_[levelAt + 1]) : std::uint8_t{0}};
+}
+
+std::vector<TFoundWord> TDictionary::LeveledWordsOf(std::string_view group) {
+    std::vector<TFoundWord> found;
+    for (const auto word : WordsOf(group)) {
+        const auto record = static_cast<std::size_t>(word.data() - words_.data()) /
+                            static_cast<std::size_t>(recordSize_);
+        found.push_back(Found(record, word));
+    }
+    return found;
+}
+
+std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
+                                                      std::size_t maxExtra) {
+    std::vector<TFoundWord> found;
+    if (group.empty() || group.find_first_not_of("23456789") != std::string_view::npos) {
+        return found;
+    }
+    LoadWords();
+    std::call_once(prefixOnce_,
+                   [this] { prefixIndex_ = std::make_unique<PrefixIndex>(words_, recordSize_); });
+    const std::string_view block(words_);
+    maxExtra = std::min(maxExtra, PrefixIndex::kMaxExtra);
+    for (const auto record : prefixIndex_->Candidates(group)) {
+        const std::size_t start = std::size_t{record} * static_cast<std::size_t>(recordSize_);
+        const auto word = block.substr(start, index_->WordLength(record));
+        if (word.size() <= group.size() + maxExtra &&
+            Matches(word.substr(0, group.size()), group)) {
+            found.push_back(Found(record, word));
+        }
+    }
+    return found;
 }
 
 }  // namespace keyloom

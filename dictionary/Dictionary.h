@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,16 @@
 namespace keyloom {
 
 class WordIndex;
+class PrefixIndex;
+
+// A word found for a group, with its commonness level (10 most common ...
+// 95 rarest; 0 unknown) and whether it is a proper name or abbreviation.
+struct TFoundWord {
+    std::string_view text;
+    std::uint8_t level = 0;
+    bool name = false;
+    std::uint8_t forms = 0;  // its inflected forms that are as common
+};
 
 // The word list of dict.dat.  Open reads only the header; the records are
 // read into memory, once, by the first search that needs them.  Searches
@@ -31,6 +42,13 @@ class TDictionary {
     // Every word of the group, in record order: what a FindFirst/FindNext
     // loop yields, but through an index built at load.
     std::vector<std::string_view> WordsOf(std::string_view group);
+    // The same with each word's level; levels are unknown (0) unless the
+    // file carries them.
+    std::vector<TFoundWord> LeveledWordsOf(std::string_view group);
+    // Words of letters only whose first letters spell the group and that
+    // run on by 1 to maxExtra (at most 3) more letters, in record order.
+    std::vector<TFoundWord> WordsRunningPast(std::string_view group, std::size_t maxExtra);
+    bool HasLevels() const;
 
     const std::string& FileName() const { return fileName_; }
     const std::string& HeaderText1() const { return headerText1_; }
@@ -45,6 +63,7 @@ class TDictionary {
   private:
     void LoadWords();
     std::string_view WordAt(std::int64_t offset) const;
+    TFoundWord Found(std::size_t record, std::string_view word) const;
     std::int64_t AreaEnd() const;
 
     std::string fileName_;
@@ -54,6 +73,8 @@ class TDictionary {
     std::int32_t recordSize_ = 0;
     std::string words_;
     std::unique_ptr<WordIndex> index_;
+    std::once_flag prefixOnce_;
+    std::unique_ptr<PrefixIndex> prefixIndex_;
 };
 
 // "Cannot open the file "<path>"."

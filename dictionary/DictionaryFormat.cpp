@@ -69,7 +69,7 @@ std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
     for (const auto& w : words) {
         longest = std::max(longest, w.word.size());
     }
-    const std::size_t recordSize = longest + 2;
+    const std::size_t recordSize = longest + 3;
     Header header{std::string(kLevelsText), text2, static_cast<std::int32_t>(words.size()),
                   static_cast<std::int32_t>(recordSize)};
     std::string bytes = EncodeHeader(header);
@@ -77,7 +77,9 @@ std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
     for (const auto& w : words) {
         std::string record(recordSize, '\0');
         std::memcpy(record.data(), w.word.data(), w.word.size());
-        record[w.word.size() + 1] = static_cast<char>(w.level);
+        record[w.word.size() + 1] =
+            static_cast<char>((w.level & ~kNameBit) | (w.name ? kNameBit : 0));
+        record[w.word.size() + 2] = static_cast<char>(w.forms);
         bytes += record;
     }
     return bytes;

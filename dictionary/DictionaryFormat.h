@@ -39,16 +39,24 @@ std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t
 // each word's SCOWL size level (10 most common ... 95 rarest) in the byte
 // after the word's NUL; readers that stop at the NUL see the same words.
 // Level 0 means unknown, and a file without levels ranks every word alike.
+// The top bit of the byte marks a proper name or an abbreviation, which
+// ranks below an everyday word of the same level.  The next byte counts
+// the word's inflected forms (-S, -ED, -ING, ...) that are as common as the
+// word itself: within one level, CALL (calls, called, calling) is used more
+// than BALL (balls, balled) or an inflected form such as MATURER.
 inline constexpr std::string_view kLevelsText = "Keyloom dictionary with SCOWL levels";
 inline constexpr std::uint8_t kUnknownLevel = 0;
+inline constexpr std::uint8_t kNameBit = 0x80;
 
 struct LeveledWord {
     std::string word;
-    std::uint8_t level = kUnknownLevel;
+    std::uint8_t level = kUnknownLevel;  // 10 ... 95
+    bool name = false;                   // a proper name or an abbreviation
+    std::uint8_t forms = 0;              // inflected forms as common as the word
 };
 
-// Records one byte longer than the longest word plus its NUL, with the
-// level after the NUL; text1 is kLevelsText.
+// Records two bytes longer than the longest word plus its NUL, with the
+// level and the forms after the NUL; text1 is kLevelsText.
 std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
                                     const std::string& text2 = {});
 

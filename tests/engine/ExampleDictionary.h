@@ -24,4 +24,15 @@ struct OpenedDictionary {
     TDictionary dictionary;
 };
 
+// The same over words with commonness levels.
+struct LeveledDictionary {
+    explicit LeveledDictionary(const std::vector<format::LeveledWord>& words) {
+        path = dir.Write("dict.dat", format::EncodeLeveledDictionary(words));
+        dictionary.Open(path);
+    }
+    TempDir dir;
+    std::string path;
+    TDictionary dictionary;
+};
+
 }  // namespace keyloom::testing

@@ -18,7 +18,7 @@ void ConsoleView::AddResultLines(const TResultList& lines) {
 }
 
 ConvertOutcome ConsoleView::Outcome() const {
-    ConvertOutcome outcome{input_, tidied_, OutcomeKind::Empty, {}};
+    ConvertOutcome outcome{input_, tidied_, OutcomeKind::Empty, {}, {}};
     switch (cue_) {
         case Cue::None:
             break;

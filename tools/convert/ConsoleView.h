@@ -17,6 +17,7 @@ struct ConvertOutcome {
     std::string text;  // the tidied text
     OutcomeKind kind = OutcomeKind::Empty;
     std::vector<std::string> results;  // phonewords, or the one text in digits
+    std::vector<std::size_t> dialled;  // suggestions: letters of each that are dialled
 };
 
 class ConsoleView : public TConvertView {

@@ -105,7 +105,15 @@ void WriteJson(const ConvertOutcome& outcome, std::ostream& out) {
     for (std::size_t i = 0; i < outcome.results.size(); ++i) {
         out << (i ? "," : "") << JsonString(outcome.results[i]);
     }
-    out << "]}\n";
+    out << ']';
+    if (!outcome.dialled.empty()) {
+        out << ",\"dialled\":[";
+        for (std::size_t i = 0; i < outcome.dialled.size(); ++i) {
+            out << (i ? "," : "") << outcome.dialled[i];
+        }
+        out << ']';
+    }
+    out << "}\n";
 }
 
 int ExitStatus(const ConvertOutcome& outcome) {

@@ -11,6 +11,7 @@
 #include "SuggestOutcome.h"
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
+#include "engine/WrittenNumber.h"
 
 namespace {
 
@@ -31,17 +32,32 @@ Options:
                      program)
   --suggest          instead of the groups as typed, try every way of
                      cutting the digits into groups and print the best
-                     phonewords over all of them: most letters first, then
-                     fewer groups, then alphabetical. Typed dashes stay as
-                     cuts; letters count as their digits. Up to 40 digits.
+                     phonewords over all of them: common words first (the
+                     rarer a word, the more its letters weigh), then most
+                     letters, then fewer groups, then alphabetical. One-
+                     and two-letter words are used only when among the
+                     most common (MY, GO, TO). The last word may run up to
+                     3 letters past the number (1-800-MATTRESS): those
+                     letters are not dialled. Typed dashes stay as cuts;
+                     letters count as their digits. Up to 40 digits.
+                     Numbers as people write them are understood:
+                     +1 (800) 356-9377, 1.800.356.9377, (800) FLOWERS; a
+                     valid number keeps its country code and area code or
+                     toll-free prefix in digits.
   --top N            with --suggest: print at most N (default 20)
   --ignore-dashes    with --suggest: typed dashes are no cuts
   --min-length N     with --suggest: use no word shorter than N letters
-                     (default 3: one- and two-letter words are noise)
+                     (default 1)
+  --no-spill         with --suggest: no word runs past the number
+  --region CC        with --suggest: the country of numbers written
+                     without a country code (default: the locale's, else
+                     US)
   --json             print one JSON object a text, one a line:
                      {"input":..., "text": the tidied text, "kind": one of
                      "phonewords", "digits", "invalid", "not found",
-                     "empty", "results": [...]}; bytes that are not valid
+                     "empty", "results": [...]}, and with --suggest
+                     "dialled": [...], how many letters of each result are
+                     dialled; bytes that are not valid
                      UTF-8 appear as U+FFFD
   --help             show this help and exit
   --version          show the version and exit
@@ -51,6 +67,7 @@ Examples:
   keyloom-convert 1-800-3569377            1-800-FLOWERS
   keyloom-convert 1-800-flowers            1-800-3569377
   keyloom-convert --suggest 18003569377    1-800-FLOWERS among the first
+  keyloom-convert --suggest --top 3 '+1 (800) 356-9377'
   keyloom-convert --suggest --top 5 --min-length 3 555-2665
   keyloom-convert --json 228 'not a number'
   printf '228\n2255\n' | keyloom-convert
@@ -66,7 +83,7 @@ struct Options {
     std::string dictionary = keyloom::ProgramDir + "dict.dat";
     bool json = false;
     bool suggest = false;
-    keyloom::SuggestOptions suggestion{.minWordLength = 3};
+    keyloom::SuggestOptions suggestion;
     std::vector<std::string> texts;
 };
 
@@ -110,6 +127,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.suggestion.top = ParseCount(arg, value());
         } else if (arg == "--min-length") {
             options.suggestion.minWordLength = ParseCount(arg, value());
+        } else if (arg == "--no-spill") {
+            options.suggestion.spill = false;
+        } else if (arg == "--region") {
+            options.suggestion.region = value();
+            if (!keyloom::IsKnownRegion(options.suggestion.region)) {
+                throw Exception(
+                    "keyloom-convert: --region needs a two-letter country code such "
+                    "as US or GB, not \"" +
+                    options.suggestion.region + "\"");
+            }
         } else if (arg == "--ignore-dashes") {
             options.suggestion.keepDashes = false;
         } else if (arg == "--") {

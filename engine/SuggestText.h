@@ -1,0 +1,19 @@
+#pragma once
+
+// Suggestions for a text as the user typed it: digits with or without
+// dashes, letters, or a number as people write it.
+
+#include <string_view>
+#include <vector>
+
+#include "Suggest.h"
+
+namespace keyloom {
+
+// Text is tidied (trimmed, upper case) and not empty.  The groups that a
+// written number keeps in digits lead every suggestion.  Throws "Wrong
+// phone number." for a text that is no number.
+std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_view text,
+                                        const SuggestOptions& options);
+
+}  // namespace keyloom
