@@ -46,22 +46,28 @@ TEST(WordList, MergesDuplicatesKeepingTheMostCommonLevel) {
     WordCollector collector(3, Encoding::Utf8);
     std::istringstream common("zebra\r\napple\nit's\n\nox\ncaf\xC3\xA9\n");
     std::istringstream rare("Apple\nZEBRA\nmango\ncafe\n");
-    collector.AddList(rare, 50);
-    collector.AddList(common, 10);
-    collector.Add("mango", 35);
+    collector.AddList(rare, {50});
+    collector.AddList(common, {10});
+    collector.Add("mango", {35});
+    // A name of the same level gives way to the everyday word, a more
+    // common one wins.
+    collector.Add("Apple", {10, true});
+    collector.Add("Mango", {20, true});
     const auto words = collector.Words();
-    std::vector<std::pair<std::string, int>> got;
+    std::vector<std::tuple<std::string, int, bool>> got;
     for (const auto& w : words) {
-        got.emplace_back(w.word, w.level);
+        got.emplace_back(w.word, w.level, w.name);
     }
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
-                       {"APPLE", 10}, {"CAFE", 10}, {"MANGO", 35}, {"ZEBRA", 10}}));
+    EXPECT_EQ(
+        got,
+        (std::vector<std::tuple<std::string, int, bool>>{
+            {"APPLE", 10, false}, {"CAFE", 10, false}, {"MANGO", 20, true}, {"ZEBRA", 10, false}}));
     const auto& counts = collector.Counts();
-    EXPECT_EQ(counts.read, 10u);
+    EXPECT_EQ(counts.read, 12u);
     EXPECT_EQ(counts.folded, 1u);
     EXPECT_EQ(counts.dropped, 1u);
     EXPECT_EQ(counts.tooShort, 1u);
-    EXPECT_EQ(counts.duplicates, 4u);
+    EXPECT_EQ(counts.duplicates, 6u);
 }
 
 TEST(WordList, LeavesOutOffensiveWordsAsWholeWordsOnly) {

@@ -23,6 +23,7 @@ struct ScowlLevels {
 struct ScowlList {
     std::filesystem::path path;
     std::uint8_t level = 0;
+    bool names = false;  // proper names or abbreviations, not everyday words
 };
 
 // "american", "british", "british_z", "canadian", "australian".

@@ -1,6 +1,7 @@
 #include "WordList.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "Offensive.h"
 
@@ -14,7 +15,7 @@ bool NeedsFolding(std::string_view line) {
 
 }  // namespace
 
-void WordCollector::Add(std::string_view line, std::uint8_t level) {
+void WordCollector::Add(std::string_view line, WordSource source) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -36,24 +37,27 @@ void WordCollector::Add(std::string_view line, std::uint8_t level) {
         return;
     }
     counts_.folded += NeedsFolding(line);
-    const auto [at, added] = levels_.try_emplace(std::move(word), level);
+    const auto [at, added] = sources_.try_emplace(std::move(word), source);
     if (!added) {
         ++counts_.duplicates;
-        at->second = std::min(at->second, level);
+        auto& kept = at->second;
+        if (std::tie(source.level, source.name) < std::tie(kept.level, kept.name)) {
+            kept = source;
+        }
     }
 }
 
-void WordCollector::AddList(std::istream& list, std::uint8_t level) {
+void WordCollector::AddList(std::istream& list, WordSource source) {
     for (std::string line; std::getline(list, line);) {
-        Add(line, level);
+        Add(line, source);
     }
 }
 
 std::vector<format::LeveledWord> WordCollector::Words() const {
     std::vector<format::LeveledWord> words;
-    words.reserve(levels_.size());
-    for (const auto& [word, level] : levels_) {
-        words.push_back({word, level});
+    words.reserve(sources_.size());
+    for (const auto& [word, source] : sources_) {
+        words.push_back({word, source.level, source.name});
     }
     std::sort(words.begin(), words.end(),
               [](const auto& a, const auto& b) { return a.word < b.word; });

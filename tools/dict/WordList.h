@@ -25,8 +25,16 @@ struct CollectCounts {
     std::size_t offensive = 0;   // left out as offensive
 };
 
+// Where a line comes from: its list's commonness level, and whether that
+// list holds proper names or abbreviations rather than everyday words.
+struct WordSource {
+    std::uint8_t level = format::kUnknownLevel;
+    bool name = false;
+};
+
 // Collects folded words, each once, with the most common (lowest) level
-// any of its lines gave it; the offensive words only when asked to.
+// any of its lines gave it, an everyday word before a name of the same
+// level; the offensive words only when asked to.
 class WordCollector {
   public:
     WordCollector(std::size_t minLength, Encoding encoding, bool keepOffensive = false)
@@ -35,11 +43,11 @@ class WordCollector {
           keepOffensive_(keepOffensive) {}
 
     // One line of a list; a trailing CR is dropped, an empty line skipped.
-    void Add(std::string_view line, std::uint8_t level = format::kUnknownLevel);
+    void Add(std::string_view line, WordSource source = {});
     // Every line of a list.
-    void AddList(std::istream& list, std::uint8_t level = format::kUnknownLevel);
+    void AddList(std::istream& list, WordSource source = {});
 
-    // In alphabetical order.
+    // In alphabetical order, without forms counted.
     std::vector<format::LeveledWord> Words() const;
     const CollectCounts& Counts() const { return counts_; }
 
@@ -48,7 +56,7 @@ class WordCollector {
     Encoding encoding_;
     bool keepOffensive_;
     LetterFolder folder_;
-    std::unordered_map<std::string, std::uint8_t> levels_;
+    std::unordered_map<std::string, WordSource> sources_;
     CollectCounts counts_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "Inflections.h"
 #include "LevelHistogram.h"
 #include "WordList.h"
 #include "app/Version.h"
@@ -19,13 +20,14 @@ namespace fs = std::filesystem;
 using keyloom::Exception;
 namespace wordlist = keyloom::wordlist;
 
-void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level) {
+void ReadList(const std::string& name, wordlist::WordCollector& words,
+              wordlist::WordSource source) {
     std::error_code error;
     std::ifstream list(name, std::ios::binary);
     if (!fs::is_regular_file(name, error) || !list) {
         throw Exception("Cannot read the word list \"" + name + "\".");
     }
-    words.AddList(list, level);
+    words.AddList(list, source);
     if (list.bad()) {
         throw Exception("Cannot read the word list \"" + name + "\".");
     }
@@ -65,17 +67,18 @@ void Build(const wordlist::BuildOptions& options) {
     if (options.scowlFolder) {
         for (const auto& list :
              wordlist::FindScowlLists(*options.scowlFolder, options.variety, options.levels)) {
-            ReadList(list.path.string(), collector, list.level);
+            ReadList(list.path.string(), collector, {list.level, list.names});
         }
     } else {
         for (const auto& name : options.lists) {
-            ReadList(name, collector, keyloom::format::kUnknownLevel);
+            ReadList(name, collector, {});
             sources += (sources.empty() ? "" : ", ") + fs::path(name).filename().string();
         }
     }
     auto words = collector.Words();
     std::string bytes;
     if (options.scowlFolder) {
+        wordlist::CountCommonForms(words);
         bytes = keyloom::format::EncodeLeveledDictionary(words, ScowlSource(options));
     } else {
         std::vector<std::string> plain;
@@ -106,10 +109,11 @@ void Info(const std::string& path) {
               << "Word count:   " << dictionary.WordCount() << '\n'
               << "Record size:  " << size << '\n'
               << "Records held: " << held << '\n';
-    for (const auto& [level, words] : wordlist::LevelHistogram(path)) {
+    for (const auto& [level, count] : wordlist::LevelHistogram(path)) {
         std::string label = "Level " + std::to_string(level) + ":";
         label.resize(std::max<std::size_t>(label.size() + 1, 14), ' ');
-        std::cout << label << words << '\n';
+        std::cout << label << count.words + count.names << " (" << count.names
+                  << " names and abbreviations)\n";
     }
 }
 
