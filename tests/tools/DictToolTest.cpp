@@ -19,6 +19,8 @@ using testing::RunProgram;
 using WordLevels = std::vector<std::pair<std::string, int>>;
 
 // Each record's word and the byte after its NUL, read straight from the file.
+// Each word with the byte after its NUL: the level, the top bit set for a
+// proper name or an abbreviation.
 WordLevels ReadLevels(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
@@ -96,10 +98,10 @@ TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
                                            {"CALK", 35},
                                            {"CALL", 10},
                                            {"COLOR", 20},
-                                           {"I", 10},
-                                           {"JOHN", 10},
+                                           {"I", 10 | format::kNameBit},
+                                           {"JOHN", 10 | format::kNameBit},
                                            {"THE", 10},
-                                           {"USPS", 20}}));
+                                           {"USPS", 20 | format::kNameBit}}));
 
     // A reader that stops at the NUL sees the same words.
     TDictionary dictionary;

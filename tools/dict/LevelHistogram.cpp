@@ -35,8 +35,10 @@ std::map<int, std::size_t> LevelHistogram(const std::string& path) {
         const void* nul = std::memchr(record, '\0', recordSize);
         const std::size_t after =
             nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - record) + 1 : recordSize;
-        const int level =
-            after < recordSize ? static_cast<unsigned char>(record[after]) : format::kUnknownLevel;
+        // The top bit marks names and abbreviations: not part of the level.
+        const int level = after < recordSize
+                              ? static_cast<unsigned char>(record[after]) & ~format::kNameBit
+                              : format::kUnknownLevel;
         ++levels[level];
     }
     return levels;

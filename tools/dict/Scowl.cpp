@@ -41,7 +41,7 @@ std::vector<ScowlList> FindScowlLists(const std::filesystem::path& folder,
                             : parts[2] == "abbreviations" ? levels.abbreviations
                                                           : levels.names;
         if (level <= highest) {
-            lists.push_back({entry->path(), static_cast<std::uint8_t>(level)});
+            lists.push_back({entry->path(), static_cast<std::uint8_t>(level), parts[2] != "words"});
         }
     }
     if (error) {

@@ -35,20 +35,29 @@ class WordCollector {
           keepOffensive_(keepOffensive) {}
 
     // One line of a list; a trailing CR is dropped, an empty line skipped.
-    void Add(std::string_view line, std::uint8_t level = format::kUnknownLevel);
+    // Names: the line is a proper name or an abbreviation.
+    void Add(std::string_view line, std::uint8_t level = format::kUnknownLevel, bool names = false);
     // Every line of a list.
-    void AddList(std::istream& list, std::uint8_t level = format::kUnknownLevel);
+    void AddList(std::istream& list, std::uint8_t level = format::kUnknownLevel,
+                 bool names = false);
 
-    // In alphabetical order.
+    // In alphabetical order, each with the number of its inflected forms
+    // (-S, -ED, -ING, ...) collected at its own level or a commoner one.
     std::vector<format::LeveledWord> Words() const;
     const CollectCounts& Counts() const { return counts_; }
 
   private:
+    std::uint8_t CommonForms(const std::string& word, std::uint8_t level) const;
+
     std::size_t minLength_;
     Encoding encoding_;
     bool keepOffensive_;
     LetterFolder folder_;
-    std::unordered_map<std::string, std::uint8_t> levels_;
+    struct Entry {
+        std::uint8_t level;
+        bool name;
+    };
+    std::unordered_map<std::string, Entry> levels_;
     CollectCounts counts_;
 };
 

@@ -19,13 +19,14 @@ namespace fs = std::filesystem;
 using keyloom::Exception;
 namespace wordlist = keyloom::wordlist;
 
-void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level) {
+void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level,
+              bool names = false) {
     std::error_code error;
     std::ifstream list(name, std::ios::binary);
     if (!fs::is_regular_file(name, error) || !list) {
         throw Exception("Cannot read the word list \"" + name + "\".");
     }
-    words.AddList(list, level);
+    words.AddList(list, level, names);
     if (list.bad()) {
         throw Exception("Cannot read the word list \"" + name + "\".");
     }
@@ -65,7 +66,7 @@ void Build(const wordlist::BuildOptions& options) {
     if (options.scowlFolder) {
         for (const auto& list :
              wordlist::FindScowlLists(*options.scowlFolder, options.variety, options.levels)) {
-            ReadList(list.path.string(), collector, list.level);
+            ReadList(list.path.string(), collector, list.level, list.names);
         }
     } else {
         for (const auto& name : options.lists) {
