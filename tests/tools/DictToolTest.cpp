@@ -177,5 +177,25 @@ TEST(DictTool, BundledDictionaryCarriesScowlLevels) {
     EXPECT_GT(levels["FLOWERS"], 0);
 }
 
+// Each language's dictionary gives one of its everyday words back, accents
+// folded, through the command-line tool.
+TEST(DictTool, LanguageDictionariesGiveTheirCommonWords) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"dict-en-GB.dat", "265687", "COLOUR"}, {"dict-de.dat", "3863", "FUNF"},
+        {"dict-de.dat", "7872773", "STRASSE"},  {"dict-fr.dat", "32653", "ECOLE"},
+        {"dict-es.dat", "6466", "NINO"},        {"dict-it.dat", "24882", "CITTA"}};
+    for (const auto& [file, number, word] : cases) {
+        const std::string path = std::string(KEYLOOM_BIN_DIR) + "/" + file;
+        const auto result = RunProgram(KEYLOOM_CONVERT, {"--dict", path, number});
+        EXPECT_EQ(result.status, 0) << file << ": " << result.err;
+        EXPECT_NE(("\n" + result.out).find(std::string("\n") + word + "\n"), std::string::npos)
+            << file << " " << number << ":\n"
+            << result.out;
+    }
+    TDictionary british;
+    british.Open(std::string(KEYLOOM_BIN_DIR) + "/dict-en-GB.dat");
+    EXPECT_EQ(british.HeaderText1(), format::kLevelsText);
+}
+
 }  // namespace
 }  // namespace keyloom
