@@ -16,6 +16,7 @@
 #include "MainForm.h"
 #include "Pictures.h"
 #include "StatusBar.h"
+#include "platform/Button.h"
 
 namespace keyloom {
 
@@ -81,7 +82,7 @@ void TForm1::CreateInputPane(QWidget* pane) {
     EditPhone->setGeometry(8, 32, 217, 21);
     EditPhone->setMaxLength(std::numeric_limits<int>::max());
 
-    Button1 = new QPushButton(QStringLiteral("Convert"), pane);
+    Button1 = new TButton(QStringLiteral("Convert"), pane);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 64, 89, 25);
     // Drawn as the default button; keyPressEvent gives Enter to it.
