@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "ActionMenuBar.h"
-#include "DesignFont.h"
 #include "FormColors.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
@@ -17,6 +16,7 @@
 #include "Pictures.h"
 #include "StatusBar.h"
 #include "platform/Button.h"
+#include "platform/DesignFont.h"
 
 namespace keyloom {
 
