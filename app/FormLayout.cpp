@@ -9,13 +9,14 @@
 #include <limits>
 
 #include "ActionMenuBar.h"
-#include "DesignFont.h"
 #include "FormColors.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
 #include "MainForm.h"
 #include "Pictures.h"
 #include "StatusBar.h"
+#include "platform/Button.h"
+#include "platform/DesignFont.h"
 
 namespace keyloom {
 
@@ -81,7 +82,7 @@ void TForm1::CreateInputPane(QWidget* pane) {
     EditPhone->setGeometry(8, 32, 217, 21);
     EditPhone->setMaxLength(std::numeric_limits<int>::max());
 
-    Button1 = new QPushButton(QStringLiteral("Convert"), pane);
+    Button1 = new TButton(QStringLiteral("Convert"), pane);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 64, 89, 25);
     // Drawn as the default button; keyPressEvent gives Enter to it.

@@ -3,12 +3,12 @@
 
 #include <QLabel>
 
-#include "DesignFont.h"
 #include "FormColors.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
 #include "MainForm.h"
 #include "controls/HotLabel.h"
+#include "platform/DesignFont.h"
 
 namespace keyloom {
 namespace {

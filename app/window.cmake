@@ -6,7 +6,6 @@ add_library(keyloom_window STATIC
   ActionMenuBar.cpp
   BoldLabel.cpp
   ConvertView.cpp
-  DesignFont.cpp
   FormActions.cpp
   FormCommands.cpp
   FormDesign.cpp

@@ -1,11 +1,13 @@
 #include "Dictionary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <system_error>
 
 #include "DictionaryFormat.h"
 #include "KeypadTable.h"
@@ -17,18 +19,52 @@ namespace {
 
 constexpr std::int64_t kMaxCursor = std::numeric_limits<std::int32_t>::max();
 
-// Opens only regular files: a FIFO or a device would block or never end.
-std::ifstream OpenForReading(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        throw Exception(CannotOpenMessage(path));
+// A file opened for reading, closed with this object.
+class ReadOnlyFile {
+  public:
+    // Opens only regular files: a FIFO or a device would block or never end.
+    explicit ReadOnlyFile(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) {
+            throw FileError(CannotOpenMessage(path), std::strerror(errno));
+        }
+        struct stat status {};
+        const bool known = ::fstat(fd_, &status) == 0;
+        if (!known || !S_ISREG(status.st_mode)) {
+            const int error = !known ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+            ::close(fd_);
+            throw FileError(CannotOpenMessage(path),
+                            error != 0 ? std::strerror(error) : "Not a regular file");
+        }
+        size_ = static_cast<std::uint64_t>(status.st_size);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw Exception(CannotOpenMessage(path));
+    ~ReadOnlyFile() { ::close(fd_); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    std::uint64_t Size() const { return size_; }
+
+    // Reads up to size bytes from offset; returns how many it got.
+    std::size_t ReadAt(char* into, std::size_t size, std::uint64_t offset) const {
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n =
+                ::pread(fd_, into + got, size - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;  // the end, or a failure: what was read is all there is
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
     }
-    return file;
-}
+
+  private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
 
 bool HoldsZeroOrOne(std::string_view group) {
     return group.find_first_of("01") != std::string_view::npos;
@@ -61,14 +97,9 @@ void TDictionary::Open(const std::string& path) {
         throw Exception("The dictionary is already loaded.");
     }
     std::string header(format::kHeaderSize, '\0');
-    std::streamsize got = 0;
-    {
-        std::ifstream file = OpenForReading(path);
-        file.read(header.data(), static_cast<std::streamsize>(header.size()));
-        got = file.gcount();
-    }
+    const std::size_t got = ReadOnlyFile(path).ReadAt(header.data(), header.size(), 0);
     // A header cut short would leave fields without bytes to come from.
-    if (static_cast<std::size_t>(got) < format::kHeaderSize ||
+    if (got < format::kHeaderSize ||
         std::string_view(header).substr(0, format::kSignatureSize) != format::kSignature) {
         throw Exception("Error in the dictionary header.");
     }
@@ -92,39 +123,34 @@ void TDictionary::LoadWords() {
     if (IsLoaded()) {
         return;
     }
-    std::ifstream file = OpenForReading(fileName_);
+    const ReadOnlyFile file(fileName_);
     // Never trust the header for the allocation: take what the file holds.
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(fileName_, error);
-    const std::int64_t available = error || fileSize <= format::kHeaderSize
-                                       ? 0
-                                       : static_cast<std::int64_t>(std::min<std::uintmax_t>(
-                                             fileSize - format::kHeaderSize, kMaxCursor));
-    std::string block(static_cast<std::size_t>(std::min(AreaEnd(), available)), '\0');
-    if (!block.empty()) {
-        file.seekg(static_cast<std::streamoff>(format::kHeaderSize));
-        file.read(block.data(), static_cast<std::streamsize>(block.size()));
-        // The file may have shrunk since its size was taken: what was not
-        // read is not part of the words.
-        block.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-    }
-    auto index = std::make_unique<WordIndex>(block, recordSize_);
+    const std::uint64_t available =
+        file.Size() <= format::kHeaderSize
+            ? 0
+            : std::min<std::uint64_t>(file.Size() - format::kHeaderSize, kMaxCursor);
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(AreaEnd()), available));
+    auto block = std::make_unique_for_overwrite<char[]>(wanted);
+    // The file may have shrunk since its size was taken: what was not read
+    // is not part of the words.
+    const std::size_t got = file.ReadAt(block.get(), wanted, format::kHeaderSize);
+    auto index = std::make_unique<WordIndex>(std::string_view(block.get(), got), recordSize_);
     words_ = std::move(block);
+    wordsSize_ = got;
     index_ = std::move(index);
 }
 
+// The bytes from the offset up to the first NUL, or to the end of the
+// block for a last record without one.
 std::string_view TDictionary::WordAt(std::int64_t offset) const {
-    const std::string_view block(words_);
+    const std::string_view block = Block();
     if (offset < 0 || static_cast<std::size_t>(offset) >= block.size()) {
         return {};
     }
-    const auto start = static_cast<std::size_t>(offset);
-    if (start % static_cast<std::size_t>(recordSize_) == 0) {
-        return block.substr(start, index_->WordLength(start / recordSize_));
-    }
-    // A cursor off the record grid: only a careless caller passes one.
-    const auto rest = block.substr(start);
-    return rest.substr(0, rest.find('\0'));
+    const auto rest = block.substr(static_cast<std::size_t>(offset));
+    const void* nul = std::memchr(rest.data(), '\0', rest.size());
+    return rest.substr(0, nul ? static_cast<const char*>(nul) - rest.data() : rest.size());
 }
 
 std::string TDictionary::FindFirst(std::int32_t& cursor, std::string_view group) {
@@ -138,7 +164,7 @@ std::string TDictionary::FindNext(std::int32_t& cursor, std::string_view group) 
     }
     LoadWords();
     const std::int64_t end = AreaEnd();
-    const auto held = static_cast<std::int64_t>(words_.size());
+    const auto held = static_cast<std::int64_t>(wordsSize_);
     std::int64_t at = std::max<std::int64_t>(cursor, 0);
     while (at < end) {
         if (at >= held) {
@@ -166,14 +192,13 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
     if (group.empty() || group.find_first_not_of("23456789") != std::string_view::npos) {
         return words;
     }
-    const std::string_view block(words_);
-    for (const auto record : index_->Candidates(group)) {
-        const std::size_t start = std::size_t{record} * static_cast<std::size_t>(recordSize_);
-        const auto word = block.substr(start, index_->WordLength(record));
+    const auto step = static_cast<std::size_t>(recordSize_);
+    index_->ForEachCandidate(group, [&](std::uint32_t record) {
+        const auto word = WordAt(static_cast<std::int64_t>(std::size_t{record} * step));
         if (Matches(word, group)) {
             words.push_back(word);
         }
-    }
+    });
     return words;
 }
 

@@ -58,10 +58,14 @@ class TDictionary {
     bool IsLoaded() const { return index_ != nullptr; }
     // Bytes of the record area actually held in memory (the file may hold
     // fewer than the header states).
-    std::size_t LoadedBytes() const { return words_.size(); }
+    std::size_t LoadedBytes() const { return wordsSize_; }
+
+    // Reads the records unless that has been done; the first search does it
+    // too.  Once loaded, searches only read, so threads may share them.
+    void LoadWords();
 
   private:
-    void LoadWords();
+    std::string_view Block() const { return {words_.get(), wordsSize_}; }
     std::string_view WordAt(std::int64_t offset) const;
     TFoundWord Found(std::size_t record, std::string_view word) const;
     std::int64_t AreaEnd() const;
@@ -71,7 +75,8 @@ class TDictionary {
     std::string headerText2_;
     std::int32_t wordCount_ = 0;
     std::int32_t recordSize_ = 0;
-    std::string words_;
+    std::unique_ptr<char[]> words_;
+    std::size_t wordsSize_ = 0;
     std::unique_ptr<WordIndex> index_;
     std::once_flag prefixOnce_;
     std::unique_ptr<PrefixIndex> prefixIndex_;

@@ -11,4 +11,16 @@ class Exception : public std::runtime_error {
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A file the system would not give us.  The window shows the message alone;
+// the command-line tools add the system's reason after it.
+class FileError : public Exception {
+  public:
+    FileError(const std::string& message, std::string reason)
+        : Exception(message), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+  private:
+    std::string reason_;
+};
+
 }  // namespace keyloom

@@ -1,7 +1,7 @@
 #include "WordIndex.h"
 
-#include <algorithm>
-#include <tuple>
+#include <bit>
+#include <cstring>
 
 #include "KeypadTable.h"
 
@@ -10,73 +10,60 @@ namespace {
 
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
 
-// The signature of a word with one more key in front of it.
-std::uint64_t Prepend(char digit, std::uint64_t signature) {
-    return static_cast<std::uint64_t>(digit - '0') + kBase * signature;
-}
-
-auto Key(std::uint32_t length, std::uint64_t signature) {
-    return std::tuple(length, signature);
+// The signature of a word with one more key after it.
+std::uint64_t Append(std::uint64_t signature, char digit) {
+    return signature * kBase + static_cast<std::uint64_t>(digit - '0');
 }
 
 }  // namespace
 
-WordIndex::WordIndex(std::string_view block, std::int32_t recordSize) {
-    const std::size_t size = block.size();
-    const auto step = static_cast<std::size_t>(recordSize);
-    if (size == 0 || recordSize <= 0) {
-        return;
-    }
-    wordLength_.resize((size + step - 1) / step);
-
-    // Walk backwards so that each byte is looked at once: at every position
-    // the state describes the word that would start there.
-    std::uint32_t length = 0;
+std::uint64_t WordIndex::Signature(std::string_view digits) {
     std::uint64_t signature = 0;
-    bool lettersOnly = true;
-    for (std::size_t i = size; i-- > 0;) {
-        const char c = block[i];
-        if (c == '\0') {
-            length = 0;
-            signature = 0;
-            lettersOnly = true;
-        } else {
-            ++length;
-            const char digit = dictionary_keypad::DigitOf(c);
-            if (lettersOnly && digit != 0) {
-                signature = Prepend(digit, signature);
-            } else {
-                lettersOnly = false;
-            }
-        }
-        if (i % step == 0) {
-            const auto record = static_cast<std::uint32_t>(i / step);
-            wordLength_[record] = length;
-            if (lettersOnly && length > 0) {
-                entries_.push_back({signature, length, record});
-            }
-        }
+    for (const char d : digits) {
+        signature = Append(signature, d);
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.length, a.signature, a.record) <
-               std::tie(b.length, b.signature, b.record);
-    });
+    return signature;
 }
 
-std::vector<std::uint32_t> WordIndex::Candidates(std::string_view digits) const {
-    std::uint64_t signature = 0;
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        signature = Prepend(digits[i], signature);
+// Fibonacci hashing: the top bits of the product mix every digit in.
+std::size_t WordIndex::Bucket(std::size_t length, std::uint64_t signature) const {
+    return static_cast<std::size_t>(((signature ^ length) * kBase) >> shift_);
+}
+
+// Records are visited from the last to the first and pushed in front of
+// their bucket's chain, so every chain comes out in file order; each byte
+// of a word is read once and the rest of its record not at all.
+WordIndex::WordIndex(std::string_view block, std::int32_t recordSize) {
+    if (block.empty() || recordSize <= 0) {
+        return;
     }
-    const auto key = Key(static_cast<std::uint32_t>(digits.size()), signature);
-    auto first = std::lower_bound(
-        entries_.begin(), entries_.end(), key,
-        [](const Entry& e, const auto& k) { return Key(e.length, e.signature) < k; });
-    std::vector<std::uint32_t> records;
-    for (; first != entries_.end() && Key(first->length, first->signature) == key; ++first) {
-        records.push_back(first->record);
+    const auto step = static_cast<std::size_t>(recordSize);
+    const std::size_t records = (block.size() + step - 1) / step;
+    const unsigned bits = std::bit_width(records);  // at most one record a bucket on average
+    shift_ = 64 - bits;
+    heads_.assign(std::size_t{1} << bits, kNone);
+    next_.resize(records);
+    for (std::size_t record = records; record-- > 0;) {
+        const char* word = block.data() + record * step;
+        const std::size_t room = block.size() - record * step;
+        const void* nul = std::memchr(word, '\0', room);
+        const std::size_t length = nul ? static_cast<const char*>(nul) - word : room;
+        std::uint64_t signature = 0;
+        std::size_t i = 0;
+        for (; i < length; ++i) {
+            const char digit = dictionary_keypad::DigitOf(word[i]);
+            if (digit == 0) {
+                break;
+            }
+            signature = Append(signature, digit);
+        }
+        if (length == 0 || i < length) {
+            continue;  // empty, or not letters only: never found
+        }
+        auto& head = heads_[Bucket(length, signature)];
+        next_[record] = head;
+        head = static_cast<std::uint32_t>(record);
     }
-    return records;
 }
 
 }  // namespace keyloom

@@ -9,7 +9,7 @@ void ReportWrongNumber(TConvertView& view) {
     view.AddResultLine(kWrongNumberText);
 }
 
-void RunConvert(TConvertView& view, TDictionary& dictionary, std::uint64_t maxResultBytes) {
+void RunConvert(TConvertView& view, TDictionary& dictionary, std::uint64_t maxResults) {
     view.ShowPanel(TSidePanel::PanelGeneral);
     view.ClearResult();
     view.SetPhoneText(NormalizeInput(view.GetPhoneText()));
@@ -19,7 +19,7 @@ void RunConvert(TConvertView& view, TDictionary& dictionary, std::uint64_t maxRe
     }
     switch (ClassifyNumber(text)) {
         case ncDigits: {
-            const TResultList results = SearchWords(dictionary, text, maxResultBytes);
+            const TResultList results = SearchWords(dictionary, text, maxResults);
             if (results.empty()) {
                 view.PlayFailureSound();
                 view.AddResultLine(kNotFoundText);

@@ -21,42 +21,62 @@ int CompareByLetterCount(std::string_view a, std::string_view b) {
     return na > nb ? -1 : (na < nb ? 1 : 0);
 }
 
+namespace {
+
+// What the passes below do to a range of equal keys: both scans stop at
+// every item, so a pass reverses the range, and its two parts (less the
+// middle item of an odd range) are then sorted alike.  Two reversals in a
+// row keep a part's order, so the range's halves end exchanged at every
+// other level: "reversed" says the range stands reversed already.
+void SortEqualRun(std::uint32_t* items, std::size_t n, bool reversed) {
+    while (n >= 2) {
+        const std::size_t half = n / 2;
+        if (!reversed) {
+            std::swap_ranges(items, items + half, items + n - half);
+        }
+        SortEqualRun(items, half, !reversed);
+        items += n - half;
+        n = half;
+        reversed = !reversed;
+    }
+}
+
 // Hoare's quicksort with a middle pivot that follows its item when it is
-// exchanged.  Equal keys stop both scans and are exchanged, so the order it
-// leaves among them is its own; callers depend on exactly that order.  The
-// two parts of a partition are disjoint, so sorting them from an explicit
-// stack, smaller part first, leaves the same result as recursion would.
-void SortByLetterCount(std::vector<std::uint32_t>& letters, std::vector<std::uint32_t>& items) {
+// exchanged, so its key stays the one it started with.  Equal keys stop
+// both scans and are exchanged, so the order it leaves among them is its
+// own; callers depend on exactly that order.  The two parts of a partition
+// are disjoint, so sorting them from an explicit stack, smaller part
+// first, leaves the same result as recursion would.
+template <typename Letter>
+void Sort(std::vector<Letter>& letters, std::vector<std::uint32_t>& items) {
     if (letters.size() < 2) {
         return;
     }
-    // More letters sorts first.
-    const auto before = [&](std::ptrdiff_t x, std::ptrdiff_t p) { return letters[x] > letters[p]; };
-    const auto after = [&](std::ptrdiff_t x, std::ptrdiff_t p) { return letters[x] < letters[p]; };
     std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> pending{
         {0, static_cast<std::ptrdiff_t>(letters.size()) - 1}};
     while (!pending.empty()) {
         auto [l, r] = pending.back();
         pending.pop_back();
         while (true) {
+            const Letter pivot = letters[(l + r) / 2];
+            const auto equal = std::find_if(letters.begin() + l + 1, letters.begin() + r + 1,
+                                            [&](Letter k) { return k != letters[l]; });
+            if (equal == letters.begin() + r + 1) {
+                SortEqualRun(items.data() + l, static_cast<std::size_t>(r - l + 1), false);
+                break;
+            }
             std::ptrdiff_t i = l;
             std::ptrdiff_t j = r;
-            std::ptrdiff_t p = (l + r) / 2;
             do {
-                while (before(i, p)) {
+                while (letters[i] > pivot) {  // more letters sorts first
                     ++i;
                 }
-                while (after(j, p)) {
+                while (letters[j] < pivot) {
                     --j;
                 }
                 if (i <= j) {
                     std::swap(letters[i], letters[j]);
                     std::swap(items[i], items[j]);
-                    if (p == i) {
-                        p = j;
-                    } else if (p == j) {
-                        p = i;
-                    }
                     ++i;
                     --j;
                 }
@@ -81,6 +101,20 @@ void SortByLetterCount(std::vector<std::uint32_t>& letters, std::vector<std::uin
             }
         }
     }
+}
+
+}  // namespace
+
+void SortByLetterCount(std::vector<std::uint8_t>& letters, std::vector<std::uint32_t>& items) {
+    Sort(letters, items);
+}
+
+void SortByLetterCount(std::vector<std::uint16_t>& letters, std::vector<std::uint32_t>& items) {
+    Sort(letters, items);
+}
+
+void SortByLetterCount(std::vector<std::uint32_t>& letters, std::vector<std::uint32_t>& items) {
+    Sort(letters, items);
 }
 
 void SortResults(std::vector<std::string>& results) {

@@ -44,9 +44,7 @@ void KeepBest(std::vector<Suffix>& list, std::size_t top) {
 }
 
 bool Usable(const TFoundWord& word, std::size_t dialled, const SuggestOptions& options) {
-    // A word that runs on keeps most of its letters dialled.
-    const std::size_t spilled = word.text.size() - dialled;
-    return dialled >= options.minWordLength && (spilled == 0 || dialled >= 2 * spilled + 1) &&
+    return dialled >= options.minWordLength &&
            (word.text.size() > 2 || (word.level != 0 && word.level <= kShortWordLevel));
 }
 
@@ -108,8 +106,10 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             for (const auto& word : dictionary.LeveledWordsOf(group)) {
                 addWord(i, j, word);
             }
-            if (j == n && options.spill) {
-                for (const auto& word : dictionary.WordsRunningPast(group, kMaxSpill)) {
+            // A word that runs on keeps most of its letters dialled.
+            const std::size_t spillable = std::min(kMaxSpill, (group.size() - 1) / 2);
+            if (j == n && options.spill && spillable > 0) {
+                for (const auto& word : dictionary.WordsRunningPast(group, spillable)) {
                     addWord(i, j, word);
                 }
             }

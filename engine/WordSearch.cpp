@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numeric>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,6 +26,35 @@ struct Slot {
     std::string_view digits;
     std::size_t offset = 0;  // where the group stands in every result
     const std::vector<std::string_view>* words = nullptr;
+};
+
+// The words of each distinct group, asked of the dictionary once.
+class GroupWords {
+  public:
+    explicit GroupWords(TDictionary& dictionary) : dictionary_(dictionary) { few_.reserve(kFew); }
+    // The list stays where it is for the life of this object.
+    const std::vector<std::string_view>* Of(std::string_view group) {
+        for (auto& [known, words] : few_) {
+            if (known == group) {
+                return &words;
+            }
+        }
+        if (few_.size() < kFew) {
+            few_.push_back({group, dictionary_.WordsOf(group)});
+            return &few_.back().second;
+        }
+        auto [entry, fresh] = more_.try_emplace(group);
+        if (fresh) {
+            entry->second = dictionary_.WordsOf(group);
+        }
+        return &entry->second;
+    }
+
+  private:
+    static constexpr std::size_t kFew = 16;  // a real number's groups, looked up in place
+    TDictionary& dictionary_;
+    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> few_;
+    std::unordered_map<std::string_view, std::vector<std::string_view>> more_;
 };
 
 std::string CountText(const std::vector<Slot>& slots) {
@@ -52,75 +81,135 @@ std::string CountText(const std::vector<Slot>& slots) {
                     " phonewords, too many to list. Split it into fewer groups and try again.");
 }
 
+// The text of bytes [begin, end) of the results for every choice of the
+// groups that stand there, in the order a depth-first expansion meets
+// them: the first group slowest, digits before words, words in record
+// order.  A word is as long as its digits, so a choice changes the text
+// only where its group stands.
+struct Table {
+    std::string texts;
+    std::vector<std::uint32_t> letters;
+};
+
+Table Choices(const std::vector<const Slot*>& groups, std::string_view allDigits, std::size_t begin,
+              std::size_t end, std::size_t count) {
+    Table table;
+    std::string current(allDigits.substr(begin, end - begin));
+    table.texts.reserve(count * current.size());
+    table.letters.reserve(count);
+    std::vector<std::size_t> choice(groups.size(), 0);  // 0: digits, w: word w-1
+    std::uint32_t letters = 0;
+    while (true) {
+        table.texts += current;
+        table.letters.push_back(letters);
+        // Next choice, last group fastest, as an odometer.
+        std::size_t g = groups.size();
+        for (; g > 0; --g) {
+            const Slot& slot = *groups[g - 1];
+            auto& c = choice[g - 1];
+            const auto size = static_cast<std::uint32_t>(slot.digits.size());
+            letters += c == 0 ? size : 0;
+            c = c < slot.words->size() ? c + 1 : 0;
+            letters -= c == 0 ? size : 0;
+            const std::string_view replacement = c == 0 ? slot.digits : (*slot.words)[c - 1];
+            current.replace(slot.offset - begin, replacement.size(), replacement);
+            if (c != 0) {
+                break;
+            }
+        }
+        if (g == 0) {
+            return table;
+        }
+    }
+}
+
+// Every pair but the all-digits one (pair 0), in expansion order, then the
+// program's quicksort on their letter counts.
+template <typename Letter>
+std::vector<std::uint32_t> SortedPairs(const Table& heads, const Table& tails, std::size_t count) {
+    std::vector<Letter> letters(count);
+    std::vector<std::uint32_t> pairs(count);
+    std::size_t i = 0;
+    const auto tailCount = static_cast<std::uint32_t>(tails.letters.size());
+    for (std::uint32_t h = 0; h < heads.letters.size(); ++h) {
+        for (std::uint32_t t = h == 0 ? 1 : 0; t < tailCount; ++t, ++i) {
+            letters[i] = static_cast<Letter>(heads.letters[h] + tails.letters[t]);
+            pairs[i] = h * tailCount + t;
+        }
+    }
+    SortByLetterCount(letters, pairs);
+    return pairs;
+}
+
 }  // namespace
 
-TResultList::TResultList(std::size_t width, std::string buffer, std::vector<std::uint32_t> order)
-    : width_(width), buffer_(std::move(buffer)), order_(std::move(order)) {}
+TResultList::TResultList(std::size_t width, std::string slots, std::vector<std::uint32_t> order) {
+    auto data = std::make_shared<Storage>();
+    data->headWidth = width;
+    data->heads = std::move(slots);
+    data->order = std::move(order);
+    data_ = std::move(data);
+}
+
+std::string TResultList::operator[](std::size_t i) const {
+    std::string text(Width(), '\0');
+    CopyTo(i, text.data());
+    return text;
+}
 
 std::vector<std::string> TResultList::ToStrings() const {
     std::vector<std::string> texts;
     texts.reserve(size());
     for (std::size_t i = 0; i < size(); ++i) {
-        texts.emplace_back((*this)[i]);
+        texts.push_back((*this)[i]);
     }
     return texts;
 }
 
 std::string TResultList::Joined() const {
-    std::string text;
     if (empty()) {
-        return text;
+        return {};
     }
-    text.reserve(size() * (width_ + 1));
+    const std::size_t width = Width();
+    std::string text(size() * (width + 1) - 1, '\n');
     for (std::size_t i = 0; i < size(); ++i) {
-        if (i > 0) {
-            text += '\n';
-        }
-        text += (*this)[i];
+        CopyTo(i, text.data() + i * (width + 1));
     }
     return text;
 }
 
-// Every choice of digits or a word per group, in the order a depth-first
-// expansion meets them (first group slowest, digits before words, words in
-// record order), less the all-digits one; then sorted.  Each choice changes
-// a result only where its group stands, since a word is as long as its
-// digits: so results are written into one buffer of fixed-width slots.
 TResultList SearchWords(TDictionary& dictionary, std::string_view number,
-                        std::uint64_t maxResultBytes) {
+                        std::uint64_t maxResults) {
     const auto groups = SplitGroups(number);
 
-    std::unordered_map<std::string_view, std::vector<std::string_view>> wordsOf;
+    GroupWords wordsOf(dictionary);
     std::vector<Slot> slots;
     std::string allDigits;
     for (const auto group : groups) {
         if (!allDigits.empty()) {
             allDigits += '-';
         }
-        auto [entry, fresh] = wordsOf.try_emplace(group);
-        if (fresh) {
-            entry->second = dictionary.WordsOf(group);
-        }
-        slots.push_back({group, allDigits.size(), &entry->second});
+        slots.push_back({group, allDigits.size(), wordsOf.Of(group)});
         allDigits += group;
     }
     const std::size_t width = allDigits.size();
 
     // Count before building anything: (1 + k1) ... (1 + kn) - 1.
-    std::vector<std::size_t> active;
-    const std::uint64_t slotBytes = width + 2 * sizeof(std::uint32_t);
-    const std::uint64_t maxCount = maxResultBytes / slotBytes;
+    const std::uint64_t maxCount = std::min(maxResults, kMaxListedResults);
+    std::vector<const Slot*> active;
     std::uint64_t combinations = 1;
-    for (std::size_t g = 0; g < slots.size(); ++g) {
-        const std::uint64_t k = slots[g].words->size();
+    std::uint64_t mostLetters = 0;
+    for (const auto& slot : slots) {
+        const std::uint64_t k = slot.words->size();
         if (k == 0) {
             continue;
         }
-        active.push_back(g);
+        active.push_back(&slot);
         if (combinations > (maxCount + 1) / (k + 1)) {
             RefuseTooMany(slots);
         }
         combinations *= k + 1;
+        mostLetters += slot.digits.size();
     }
     const std::uint64_t count = combinations - 1;
     if (count > maxCount) {
@@ -130,45 +219,41 @@ TResultList SearchWords(TDictionary& dictionary, std::string_view number,
         return {};
     }
 
-    std::string buffer;
-    buffer.reserve(count * width);
-    std::vector<std::uint32_t> letters;
-    letters.reserve(count);
-    std::vector<std::size_t> choice(active.size(), 0);  // 0: digits, w: word w-1
-    std::string current = allDigits;
-    std::uint32_t currentLetters = 0;
-    while (true) {
-        // Next choice, last group fastest, as an odometer.
-        std::size_t a = active.size();
-        while (a > 0) {
-            const Slot& slot = slots[active[a - 1]];
-            auto& c = choice[a - 1];
-            const std::string_view replacement =
-                c < slot.words->size() ? (*slot.words)[c] : slot.digits;
-            if (c == 0) {
-                currentLetters += static_cast<std::uint32_t>(slot.digits.size());
-            }
-            c = c < slot.words->size() ? c + 1 : 0;
-            if (c == 0) {
-                currentLetters -= static_cast<std::uint32_t>(slot.digits.size());
-            }
-            current.replace(slot.offset, replacement.size(), replacement);
-            if (c != 0) {
-                break;
-            }
-            --a;
+    // Split the groups where the two tables take the least memory.
+    std::size_t split = 0;
+    std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t headCount = 1;
+    for (std::size_t s = 0; s <= active.size(); ++s) {
+        if (s > 0) {
+            headCount *= active[s - 1]->words->size() + 1;
         }
-        if (a == 0) {
-            break;
+        const std::size_t at = s < active.size() ? active[s]->offset : width;
+        const std::uint64_t cost = headCount * at + combinations / headCount * (width - at);
+        if (cost < best) {
+            best = cost;
+            split = s;
         }
-        buffer += current;
-        letters.push_back(currentLetters);
     }
+    const std::size_t at = split < active.size() ? active[split]->offset : width;
+    const std::vector<const Slot*> headGroups(active.begin(), active.begin() + split);
+    const std::vector<const Slot*> tailGroups(active.begin() + split, active.end());
+    std::uint64_t heads = 1;
+    for (const auto* slot : headGroups) {
+        heads *= slot->words->size() + 1;
+    }
+    Table head = Choices(headGroups, allDigits, 0, at, heads);
+    Table tail = Choices(tailGroups, allDigits, at, width, combinations / heads);
 
-    std::vector<std::uint32_t> order(letters.size());
-    std::iota(order.begin(), order.end(), 0u);
-    SortByLetterCount(letters, order);
-    return TResultList(width, std::move(buffer), std::move(order));
+    auto data = std::make_shared<TResultList::Storage>();
+    data->headWidth = at;
+    data->tailWidth = width - at;
+    data->tailCount = static_cast<std::uint32_t>(tail.letters.size());
+    data->order = mostLetters <= 0xFF     ? SortedPairs<std::uint8_t>(head, tail, count)
+                  : mostLetters <= 0xFFFF ? SortedPairs<std::uint16_t>(head, tail, count)
+                                          : SortedPairs<std::uint32_t>(head, tail, count);
+    data->heads = std::move(head.texts);
+    data->tails = std::move(tail.texts);
+    return TResultList(std::move(data));
 }
 
 }  // namespace keyloom

@@ -14,7 +14,7 @@
 namespace {
 
 // Big enough for real numbers; small enough to keep each run fast.
-constexpr std::uint64_t kMaxResultBytes = 1 << 20;
+constexpr std::uint64_t kMaxResults = 1 << 15;
 
 class NullView : public keyloom::TConvertView {
   public:
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullView view;
     view.phone = text;
     try {
-        keyloom::RunConvert(view, SmallDictionary(), kMaxResultBytes);
+        keyloom::RunConvert(view, SmallDictionary(), kMaxResults);
     } catch (const keyloom::Exception&) {
         // Too many results for memory: refused by design.
     }

@@ -17,12 +17,14 @@ TApplication::~TApplication() {
     theApplication = nullptr;
 }
 
+// Kept apart from Qt's display name, which the platform would add to the
+// caption of every window whose title does not end with it.
 void TApplication::SetTitle(const QString& title) {
-    setApplicationDisplayName(title);
+    title_ = title;
 }
 
 QString TApplication::Title() const {
-    return applicationDisplayName();
+    return title_;
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -29,6 +29,9 @@ class TApplication : public QApplication {
     // The box's text: a full stop is added when the message is not empty and
     // its last character sorts after ".".
     static QString ErrorBoxText(const QString& message);
+
+  private:
+    QString title_;
 };
 
 // The one application object, or none before it is made.

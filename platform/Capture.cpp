@@ -51,13 +51,26 @@ void SendCaptureChanged(TStaticText* loser, std::intptr_t gainer) {
     loser->Dispatch(message);
 }
 
+bool IsPopup(QObject* object) {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->windowType() == Qt::Popup;
+}
+
 bool TCaptureRouter::eventFilter(QObject* watched, QEvent* event) {
     TStaticText* owner = State().owner;
-    if (!owner || event->type() != QEvent::MouseMove || !watched->isWindowType()) {
+    if (!owner) {
+        return false;
+    }
+    // A popup menu takes the pointer from whoever held it, the moment it
+    // opens.
+    if (event->type() == QEvent::Show && IsPopup(watched)) {
+        ReleaseCapture();
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove || !watched->isWindowType()) {
         return false;
     }
     if (QApplication::activePopupWidget()) {
-        // A popup menu takes the pointer from whoever held it.
         ReleaseCapture();
         return false;
     }
@@ -66,7 +79,10 @@ bool TCaptureRouter::eventFilter(QObject* watched, QEvent* event) {
     QMouseEvent routed(QEvent::MouseMove, owner->mapFromGlobal(global), global, Qt::NoButton,
                        mouse->buttons(), mouse->modifiers());
     QCoreApplication::sendEvent(owner, &routed);
-    return true;
+    // A holder that let the capture go on this move leaves the move to the
+    // window as usual: the control under the pointer gets it, and with it
+    // its enter event and its cursor.
+    return GetCapture() == owner;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/DesignFont.h"
 
 namespace keyloom {
 namespace {
@@ -21,6 +24,9 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     }
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // The window's font and a plain OK, whatever the desktop's dialogs use.
+    box.setFont(DesignFont());
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

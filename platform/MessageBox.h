@@ -7,7 +7,8 @@
 
 namespace keyloom {
 
-// Critical icon, one OK button; owned by the active window, if any.
+// Critical icon, one plain OK button, the window's font; owned by the active
+// window, if any.
 void ShowErrorBox(const QString& caption, const QString& text);
 
 class MessageBoxSeam {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <cstring>
 
+#include "platform/Application.h"
+
 namespace keyloom {
 namespace {
 
@@ -88,7 +90,9 @@ bool TSoundPlayer::EnsureDevice() {
     // Whatever goes wrong from here, the cues stay silent for this run.
     state_ = TState::Unavailable;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const QByteArray name = QGuiApplication::applicationDisplayName().toUtf8();
+    const QByteArray name =
+        (Application() ? Application()->Title() : QGuiApplication::applicationDisplayName())
+            .toUtf8();
     if (!name.isEmpty()) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
     }

@@ -1,13 +1,14 @@
-# keyloom_gui_test(<name> <source>... LIBRARIES <target>... [ENVIRONMENT <VAR=value>...])
+# keyloom_gui_test(<name> <source>... LIBRARIES <target>... [ENVIRONMENT <VAR=value>...] [XVFB])
 #
 # A Qt Test executable registered as the test <name>: offscreen, with a
 # scratch home and runtime folder so that no sound server or desktop tool
 # writes into the real ones, and the dummy sound driver unless the test
-# chooses another itself.
+# chooses another itself.  XVFB runs it on a virtual X server instead, for
+# what only a real window system shows.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 function(keyloom_gui_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB" "" "LIBRARIES;ENVIRONMENT")
   add_executable(${name}_test ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${name}_test PROPERTIES AUTOMOC ON
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
@@ -17,8 +18,16 @@ function(keyloom_gui_test name)
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch)
   file(MAKE_DIRECTORY ${scratch}/home ${scratch}/runtime)
   file(CHMOD ${scratch}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  add_test(NAME ${name} COMMAND ${name}_test)
+  if(arg_XVFB)
+    find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 1024x768x24"
+             $<TARGET_FILE:${name}_test>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name}_test)
+    set(platform offscreen)
+  endif()
   set_tests_properties(${name} PROPERTIES
     LABELS gui
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy;${arg_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy;${arg_ENVIRONMENT}")
 endfunction()

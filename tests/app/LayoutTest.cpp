@@ -13,6 +13,7 @@
 #include "WindowFixture.h"
 #include "app/ActionMenuBar.h"
 #include "app/StatusBar.h"
+#include "platform/Button.h"
 #include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
@@ -144,6 +145,50 @@ class LayoutTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), window.form->MemoResult);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.form->EditPhone);
+    }
+
+    // After Tab the button shows the keyboard focus as the classic style
+    // does: the default-button frame round it and a dotted rectangle inside;
+    // Space then runs Convert.
+    void buttonShowsTheKeyboardFocus() {
+        TWindowFixture window;
+        QVERIFY(window.Show());
+        auto* button = qobject_cast<keyloom::TButton*>(window.form->Button1);
+        QVERIFY(button);
+        const QImage unfocused = button->grab().toImage();
+        QTest::keyClick(window.form->EditPhone, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        const QImage focused = button->grab().toImage();
+
+        const QRect outer = button->rect();
+        for (const QPoint at : {outer.topLeft(), outer.topRight(), outer.bottomLeft(),
+                                outer.bottomRight(), QPoint(outer.center().x(), 0)}) {
+            QCOMPARE(focused.pixel(at), qRgb(0, 0, 0));
+            QVERIFY(unfocused.pixel(at) != qRgb(0, 0, 0));
+        }
+        // Dots: every other pixel along each side, none before the focus.
+        const QRect dots = button->FocusRect();
+        const auto dotted = [](const QImage& image, QPoint from, QPoint step, int count) {
+            const QRgb dot = image.pixel(from);
+            for (int i = 1; i < count; ++i) {
+                if ((image.pixel(from + step * i) == dot) != (i % 2 == 0)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const QPoint right(1, 0);
+        const QPoint down(0, 1);
+        QVERIFY(dotted(focused, dots.topLeft() + right * 4, right, dots.width() / 3));
+        QVERIFY(dotted(focused, dots.bottomLeft() + right * 4, right, dots.width() / 3));
+        QVERIFY(dotted(focused, dots.topLeft(), down, dots.height()));
+        QVERIFY(dotted(focused, dots.topRight(), down, dots.height()));
+        QVERIFY(!dotted(unfocused, dots.topLeft(), down, dots.height()));
+
+        window.ClearRecords();
+        window.Type("0");
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(window.ResultLines(), QStringList{"not found"});
     }
 
     // What the user sees: the lines, the white pane, the window colour, the

@@ -2,6 +2,7 @@
 // capture passing to another control.
 
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -370,6 +371,63 @@ class THotLabelTest : public QObject {
         QVERIFY(!w.label->IsHovered());
         QCOMPARE(StyleOf(*w.label), QStringLiteral("none"));
         QCOMPARE(GetCapture(), w.other);
+    }
+
+    // One move that leaves a link and lands on the next: the second is hot
+    // at once and holds the capture, as if the pointer had come from outside.
+    void aMoveFromOneLinkOntoTheNextLightsTheNext() {
+        TWindow w;
+        auto* next = new THotLabel(&w.window);
+        next->setText(QStringLiteral("Technical Support"));
+        next->move(w.label->x(), w.label->geometry().bottom() + 1);
+        next->adjustSize();
+        next->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.Enter();
+        QVERIFY(w.label->IsHovered());
+
+        QTest::mouseMove(w.Handle(), next->geometry().center());
+        QVERIFY(!w.label->IsHovered());
+        QCOMPARE(StyleOf(*w.label), QStringLiteral("none"));
+        QVERIFY(next->IsHovered());
+        QCOMPARE(StyleOf(*next), QStringLiteral("underline"));
+        QCOMPARE(GetCapture(), next);
+        QCOMPARE(w.Handle()->cursor().shape(), Qt::PointingHandCursor);
+
+        // And back again in one move.
+        QTest::mouseMove(w.Handle(), w.Inside());
+        QVERIFY(w.label->IsHovered());
+        QVERIFY(!next->IsHovered());
+        QCOMPARE(GetCapture(), w.label);
+    }
+
+    // The hand belongs to the link: one jump off it onto the plain window
+    // shows the window's own cursor again.
+    void aJumpOffTheLinkShowsTheWindowsCursor() {
+        TWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.Enter();
+        QCOMPARE(w.Handle()->cursor().shape(), Qt::PointingHandCursor);
+        w.Leave();
+        QVERIFY(!w.label->IsHovered());
+        QCOMPARE(w.Handle()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // A menu takes the pointer: the link is plain as soon as it opens, with
+    // no move needed.
+    void aMenuOpeningEndsTheHover() {
+        TWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QMenu menu(&w.window);
+        menu.addAction(QStringLiteral("About..."));
+        w.Enter();
+        QVERIFY(w.label->IsHovered());
+        menu.popup(w.window.mapToGlobal(QPoint(200, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(!w.label->IsHovered());
+        QCOMPARE(StyleOf(*w.label), QStringLiteral("none"));
+        QCOMPARE(GetCapture(), nullptr);
+        menu.close();
     }
 
     void hidingTheLinksPageEndsTheHover() {

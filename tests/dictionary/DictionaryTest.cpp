@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
@@ -181,6 +182,36 @@ TEST_F(DictionaryTest, LoadedWordsOutliveChangesToTheFile) {
     std::filesystem::remove(path);
     std::int32_t cursor = 0;
     EXPECT_EQ(dictionary.FindFirst(cursor, "228"), "CAT");
+}
+
+// Thousands of words crowd the index's buckets: every group must still get
+// exactly what a scan of the records gives, in file order.
+TEST_F(DictionaryTest, IndexAgreesWithTheScanOnAManyWordFile) {
+    std::mt19937 random(16);
+    const auto text = [&](std::string_view alphabet, int longest) {
+        std::string t(std::uniform_int_distribution<int>(0, longest)(random), ' ');
+        for (char& c : t) {
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
+                                                                    alphabet.size() - 1)(random)];
+        }
+        return t;
+    };
+    std::vector<std::string> words;
+    for (int i = 0; i < 6000; ++i) {
+        words.push_back(text("ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUa-", 5));
+    }
+    OpenBytes(EncodeDictionary(words, 7));
+    for (int i = 0; i < 3000; ++i) {
+        const std::string group = text("23456789", 5);
+        std::vector<std::string> scanned;
+        std::int32_t cursor = 0;
+        for (auto w = dictionary.FindFirst(cursor, group); !w.empty();
+             w = dictionary.FindNext(cursor, group)) {
+            scanned.push_back(w);
+        }
+        const auto indexed = dictionary.WordsOf(group);
+        ASSERT_EQ(std::vector<std::string>(indexed.begin(), indexed.end()), scanned) << group;
+    }
 }
 
 }  // namespace

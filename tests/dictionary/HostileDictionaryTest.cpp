@@ -123,17 +123,24 @@ TEST_P(HostileDictionary, RefusedClearlyOrSearchedSafely) {
 INSTANTIATE_TEST_SUITE_P(Files, HostileDictionary, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HostilePath, DirectoryOrFifoIsRefusedWithoutWaiting) {
+TEST(HostilePath, RefusalsKeepTheMessageAndCarryTheSystemsReason) {
     testing::TempDir dir;
     const auto fifo = (dir.Path() / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const auto& path : {dir.Path().string(), fifo}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir.Path() / "missing.dat").string(), "No such file or directory"},
+        {"", "No such file or directory"},
+        {dir.Path().string(), "Is a directory"},
+        {fifo, "Not a regular file"},  // refused without waiting for a writer
+    };
+    for (const auto& [path, reason] : cases) {
         TDictionary dictionary;
         try {
             dictionary.Open(path);
             FAIL() << path << " opened";
-        } catch (const Exception& e) {
+        } catch (const FileError& e) {
             EXPECT_EQ(e.what(), "Cannot open the file \"" + path + "\".");
+            EXPECT_EQ(e.Reason(), reason) << path;
         }
     }
 }

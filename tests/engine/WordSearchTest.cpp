@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "ExampleDictionary.h"
 #include "engine/WordSearch.h"
 
@@ -90,12 +94,20 @@ TEST(WordSearch, RefusalStatesAnExactCountWhenItIsSmall) {
     testing::OpenedDictionary fixture({"A", "B", "C"});
     const std::string number = "2-2-2-2-2-2-2-2-2-2-2-2-2-2";  // 4^14 - 1 results
     try {
-        SearchWords(fixture.dictionary, number);
+        SearchWords(fixture.dictionary, number, 100'000'000);
         FAIL();
     } catch (const Exception& e) {
         EXPECT_NE(std::string(e.what()).find(" 268435455 phonewords"), std::string::npos)
             << e.what();
     }
+}
+
+TEST(WordSearch, BoundCountsResults) {
+    testing::OpenedDictionary fixture({"A", "B", "C"});
+    EXPECT_EQ(SearchWords(fixture.dictionary, "2-2", 15).size(), 15u);  // 4 * 4 - 1
+    EXPECT_THROW(SearchWords(fixture.dictionary, "2-2", 14), Exception);
+    EXPECT_THROW(SearchWords(fixture.dictionary, "2-2", 0), Exception);
+    EXPECT_TRUE(SearchWords(fixture.dictionary, "0", 0).empty());  // nothing to list: no refusal
 }
 
 TEST(WordSearch, MegabyteOfPastedDigitsIsAnsweredOrRefused) {
@@ -122,6 +134,68 @@ TEST(SortResults, EqualCountsTakeTheQuicksortsOrder) {
     Lines mixed = {"22-D", "22-E", "AB-3", "AB-D", "AB-E", "BA-3", "BA-D", "BA-E"};
     SortResults(mixed);
     EXPECT_EQ(mixed, (Lines{"AB-E", "BA-D", "BA-E", "AB-D", "BA-3", "AB-3", "22-D", "22-E"}));
+}
+
+// The quicksort as the program defines it, step by step: recursion on the
+// left part, a loop on the right, the pivot a position that follows its item.
+void LiteralQuicksort(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& items,
+                      std::ptrdiff_t l, std::ptrdiff_t r) {
+    const auto compare = [&](std::ptrdiff_t x, std::ptrdiff_t p) {
+        return keys[x] > keys[p] ? -1 : keys[x] < keys[p] ? 1 : 0;
+    };
+    do {
+        std::ptrdiff_t i = l, j = r, p = (l + r) / 2;
+        do {
+            while (compare(i, p) < 0) {
+                ++i;
+            }
+            while (compare(j, p) > 0) {
+                --j;
+            }
+            if (i <= j) {
+                std::swap(keys[i], keys[j]);
+                std::swap(items[i], items[j]);
+                p = p == i ? j : p == j ? i : p;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (l < j) {
+            LiteralQuicksort(keys, items, l, j);
+        }
+        l = i;
+    } while (l < r);
+}
+
+TEST(SortByLetterCount, LeavesExactlyTheOrderOfTheLiteralProcedure) {
+    std::mt19937 random(1215);
+    for (int round = 0; round < 400; ++round) {
+        // Few distinct counts, runs of equal ones and sorted stretches are
+        // what the search's lists hold.
+        const std::size_t n = round < 40 ? round : std::uniform_int_distribution<>(0, 3000)(random);
+        const int distinct = std::uniform_int_distribution<>(1, round % 3 == 0 ? 2 : 12)(random);
+        std::vector<std::uint32_t> keys(n);
+        for (auto& k : keys) {
+            k = std::uniform_int_distribution<>(0, distinct - 1)(random);
+        }
+        if (round % 5 == 0) {
+            std::sort(keys.begin(), keys.begin() + n / 2);
+        }
+        std::vector<std::uint32_t> items(n);
+        std::iota(items.begin(), items.end(), 0u);
+        auto expectedKeys = keys;
+        auto expected = items;
+        if (n >= 2) {
+            LiteralQuicksort(expectedKeys, expected, 0, static_cast<std::ptrdiff_t>(n) - 1);
+        }
+        std::vector<std::uint8_t> small(keys.begin(), keys.end());
+        auto smallItems = items;
+        SortByLetterCount(keys, items);
+        SortByLetterCount(small, smallItems);
+        ASSERT_EQ(items, expected) << "round " << round << ", " << n << " items";
+        ASSERT_EQ(smallItems, expected) << "round " << round;
+        ASSERT_EQ(keys, expectedKeys);
+    }
 }
 
 TEST(CompareByLetterCount, CountsOnlyUpperCaseLetters) {

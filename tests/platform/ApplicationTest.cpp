@@ -56,7 +56,6 @@ class TApplicationTest : public QObject {
         QCOMPARE(Application(), qApp);
         Application()->SetTitle(QStringLiteral("Other"));
         QCOMPARE(Application()->Title(), QStringLiteral("Other"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Other"));
     }
 
     void errorBoxText_data() {

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
 
+#include "platform/DesignFont.h"
 #include "platform/MessageBox.h"
 #include "support/QtTestMain.h"
 
@@ -16,6 +18,8 @@ using namespace keyloom;
 namespace {
 
 struct TSeenBox {
+    QFont font;
+    QIcon okIcon;
     QString caption;
     QString text;
     QMessageBox::Icon icon;
@@ -35,9 +39,11 @@ class TBoxWatcher {
             if (!box || seen_) {
                 return;
             }
-            seen_ = TSeenBox{box->windowTitle(),     box->text(),         box->icon(),
-                             box->standardButtons(), box->parentWidget(), box->windowModality()};
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            seen_ = TSeenBox{
+                box->font(), ok ? ok->icon() : QIcon(), box->windowTitle(),  box->text(),
+                box->icon(), box->standardButtons(),    box->parentWidget(), box->windowModality()};
+            if (ok) {
                 ok->click();
             }
         });
@@ -60,6 +66,19 @@ class TBoxWatcher {
     std::optional<TSeenBox> seen_;
 };
 
+// A desktop style that shows icons on the buttons of dialogs.
+class TIconButtonsStyle : public QProxyStyle {
+  public:
+    TIconButtonsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 }  // namespace
 
 class TMessageBoxTest : public QObject {
@@ -78,6 +97,21 @@ class TMessageBoxTest : public QObject {
         QCOMPARE(watcher.Seen()->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(watcher.Seen()->parent, nullptr);
         QCOMPARE(watcher.Seen()->modality, Qt::ApplicationModal);
+    }
+
+    // In the window's 8-point font, whatever the desktop's; and OK is a
+    // plain button even where the desktop puts icons on dialog buttons.
+    void theBoxHasTheWindowsFontAndAPlainOk() {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        QApplication::setStyle(new TIconButtonsStyle);
+        TBoxWatcher watcher;
+        ShowErrorBox(QStringLiteral("Keyloom"), QStringLiteral("Cannot open the file \"\"."));
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setFont(QFont());
+        QVERIFY(watcher.Seen());
+        QCOMPARE(watcher.Seen()->font, DesignFont());
+        QCOMPARE(watcher.Seen()->font.pixelSize(), 11);
+        QVERIFY(watcher.Seen()->okIcon.isNull());
     }
 
     void theActiveWindowOwnsTheBox() {

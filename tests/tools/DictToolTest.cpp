@@ -16,46 +16,21 @@ namespace keyloom {
 namespace {
 
 using testing::RunProgram;
-// A record as read straight from the file: the word, then the level byte
-// (with the name bit) and the forms byte after its NUL, where the record
-// has them.
-struct Record {
-    std::string word;
-    int level = 0;
-    bool name = false;
-    int forms = 0;
-    bool operator==(const Record&) const = default;
-};
+using WordLevels = std::vector<std::pair<std::string, int>>;
 
-void PrintTo(const Record& r, std::ostream* os) {
-    *os << r.word << " " << r.level << (r.name ? " name " : " ") << r.forms;
-}
-
-std::vector<Record> ReadRecords(const std::string& path) {
+// Each record's word and the byte after its NUL, read straight from the file.
+// Each word with the byte after its NUL: the level, the top bit set for a
+// proper name or an abbreviation.
+WordLevels ReadLevels(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     const auto count = format::ReadInt32LE(bytes.data() + format::kWordCountOffset);
-    const auto size =
-        static_cast<std::size_t>(format::ReadInt32LE(bytes.data() + format::kRecordSizeOffset));
-    std::vector<Record> records;
+    const auto size = format::ReadInt32LE(bytes.data() + format::kRecordSizeOffset);
+    WordLevels words;
     for (std::int32_t k = 0; k < count; ++k) {
-        const std::string_view record(bytes.data() + format::kHeaderSize + k * size, size);
-        Record r{std::string(record.substr(0, record.find('\0')))};
-        const auto byteAt = [&](std::size_t i) {
-            return i < size ? static_cast<unsigned char>(record[i]) : 0;
-        };
-        r.level = byteAt(r.word.size() + 1) & ~format::kNameBit;
-        r.name = (byteAt(r.word.size() + 1) & format::kNameBit) != 0;
-        r.forms = byteAt(r.word.size() + 2);
-        records.push_back(r);
-    }
-    return records;
-}
-
-std::vector<std::string> WordsOf(const std::vector<Record>& records) {
-    std::vector<std::string> words;
-    for (const auto& r : records) {
-        words.push_back(r.word);
+        const std::string word = bytes.data() + format::kHeaderSize + k * size;
+        words.emplace_back(word, static_cast<unsigned char>(
+                                     bytes[format::kHeaderSize + k * size + word.size() + 1]));
     }
     return words;
 }
@@ -101,14 +76,13 @@ TEST(DictTool, BadInputLeavesNoOutputFile) {
 
 TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
     testing::TempDir scowl;
-    scowl.Write("english-words.10", "the\ncall\ncalls\nball's\nmay\n");
-    scowl.Write("english-words.35", "ball\ncalk\ncaf\xC3\xA9\ncalled\nreading\n");
-    scowl.Write("english-words.50", "call\nCalk\ncalling\n");
+    scowl.Write("english-words.10", "the\ncall\nball's\n");
+    scowl.Write("english-words.35", "ball\ncalk\ncaf\xC3\xA9\n");
+    scowl.Write("english-words.50", "call\nCalk\n");
     scowl.Write("english-words.70", "rare\n");
     scowl.Write("american-words.20", "color\n");
     scowl.Write("british-words.20", "colour\n");
-    scowl.Write("english-upper.10", "I\nJohn\nReading\n");
-    scowl.Write("english-upper.35", "May\n");
+    scowl.Write("english-upper.10", "I\nJohn\n");
     scowl.Write("english-upper.50", "FedEx\n");
     scowl.Write("english-abbreviations.20", "USPS\n");
     scowl.Write("english-abbreviations.35", "GMT\n");
@@ -118,24 +92,16 @@ TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
         KEYLOOM_DICT, {"build", "--scowl", scowl.Path().string(), "-o", out, "--max-level", "50",
                        "--max-name-level", "35", "--max-abbreviation-level=20"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("Wrote 14 words"), std::string::npos) << result.out;
-    // CALL has two forms at its level or below (CALLS at 10, CALLED at 35
-    // is rarer, CALLING at 50 too): only CALLS counts.  READING is a name at
-    // level 10 before an everyday word at 35; MAY an everyday word at 10.
-    EXPECT_EQ(ReadRecords(out), (std::vector<Record>{{"BALL", 35},
-                                                     {"CAFE", 35},
-                                                     {"CALK", 35},
-                                                     {"CALL", 10, false, 1},
-                                                     {"CALLED", 35},
-                                                     {"CALLING", 50},
-                                                     {"CALLS", 10},
-                                                     {"COLOR", 20},
-                                                     {"I", 10, true},
-                                                     {"JOHN", 10, true},
-                                                     {"MAY", 10},
-                                                     {"READING", 10, true},
-                                                     {"THE", 10},
-                                                     {"USPS", 20, true}}));
+    EXPECT_NE(result.out.find("Wrote 9 words"), std::string::npos) << result.out;
+    EXPECT_EQ(ReadLevels(out), (WordLevels{{"BALL", 35},
+                                           {"CAFE", 35},
+                                           {"CALK", 35},
+                                           {"CALL", 10},
+                                           {"COLOR", 20},
+                                           {"I", 10 | format::kNameBit},
+                                           {"JOHN", 10 | format::kNameBit},
+                                           {"THE", 10},
+                                           {"USPS", 20 | format::kNameBit}}));
 
     // A reader that stops at the NUL sees the same words.
     TDictionary dictionary;
@@ -145,10 +111,7 @@ TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
 
     result = RunProgram(KEYLOOM_DICT, {"info", out});
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find("Level 10:     7 (3 names and abbreviations)\n"
-                              "Level 20:     2 (1 names and abbreviations)\n"
-                              "Level 35:     4 (0 names and abbreviations)\n"
-                              "Level 50:     1 (0 names and abbreviations)\n"),
+    EXPECT_NE(result.out.find("Level 10:     4\nLevel 20:     2\nLevel 35:     3\n"),
               std::string::npos)
         << result.out;
 }
@@ -176,11 +139,11 @@ TEST(DictTool, LeavesOutOffensiveWordsUnlessAskedToKeepThem) {
     auto result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, list});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find(" 2 offensive left out"), std::string::npos) << result.out;
-    EXPECT_EQ(WordsOf(ReadRecords(out)), (std::vector<std::string>{"CALL", "SCUNTHORPE"}));
+    EXPECT_EQ(ReadLevels(out), (WordLevels{{"CALL", 0}, {"SCUNTHORPE", 0}}));
 
     result = RunProgram(KEYLOOM_DICT, {"build", "--keep-offensive", "-o", out, list});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadRecords(out).size(), 4u);
+    EXPECT_EQ(ReadLevels(out).size(), 4u);
 }
 
 TEST(DictTool, BundledDictionaryHoldsNoOffensiveWord) {
@@ -192,10 +155,10 @@ TEST(DictTool, BundledDictionaryHoldsNoOffensiveWord) {
         }
     }
     ASSERT_TRUE(offensive.count("KKK"));
-    const auto records = ReadRecords(KEYLOOM_BUNDLED_DICT);
-    ASSERT_GT(records.size(), 10000u);
-    for (const auto& record : records) {
-        EXPECT_EQ(offensive.count(record.word), 0u) << record.word;
+    const auto words = ReadLevels(KEYLOOM_BUNDLED_DICT);
+    ASSERT_GT(words.size(), 10000u);
+    for (const auto& [word, level] : words) {
+        EXPECT_EQ(offensive.count(word), 0u) << word;
     }
 }
 
@@ -203,16 +166,15 @@ TEST(DictTool, BundledDictionaryCarriesScowlLevels) {
     TDictionary dictionary;
     dictionary.Open(KEYLOOM_BUNDLED_DICT);
     ASSERT_EQ(dictionary.HeaderText1(), format::kLevelsText);
-    std::map<std::string, Record> records;
-    for (const auto& record : ReadRecords(KEYLOOM_BUNDLED_DICT)) {
-        records[record.word] = record;
+    std::map<std::string, int> levels;
+    for (const auto& [word, level] : ReadLevels(KEYLOOM_BUNDLED_DICT)) {
+        levels[word] = level;
     }
-    const Record common[] = {
-        {"CALL", 10, false, 3}, {"MY", 10}, {"GO", 10, false, 2}, {"JOHN", 10, true}};
-    for (const auto& record : common) {
-        EXPECT_EQ(records[record.word], record);
+    const std::pair<const char*, int> common[] = {{"CALL", 10}, {"MY", 10}, {"GO", 10}};
+    for (const auto& [word, level] : common) {
+        EXPECT_EQ(levels[word], level) << word;
     }
-    EXPECT_GT(records["FLOWERS"].level, 0);
+    EXPECT_GT(levels["FLOWERS"], 0);
 }
 
 // Each language's dictionary gives one of its everyday words back, accents

@@ -27,8 +27,8 @@ TEST(JsonString, EscapesEverythingThatIsNotPrintableAscii) {
 
 TEST(JsonOutcome, NamesTheKindAndListsTheResults) {
     std::ostringstream out;
-    WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}}, out);
-    WriteJson({" 0", "0", OutcomeKind::NotFound, {}}, out);
+    WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}, {}}, out);
+    WriteJson({" 0", "0", OutcomeKind::NotFound, {}, {}}, out);
     EXPECT_EQ(out.str(),
               "{\"input\":\"1-800-cab\",\"text\":\"1-800-CAB\",\"kind\":\"digits\","
               "\"results\":[\"1-800-222\"]}\n"

@@ -46,13 +46,13 @@ TEST(WordList, MergesDuplicatesKeepingTheMostCommonLevel) {
     WordCollector collector(3, Encoding::Utf8);
     std::istringstream common("zebra\r\napple\nit's\n\nox\ncaf\xC3\xA9\n");
     std::istringstream rare("Apple\nZEBRA\nmango\ncafe\n");
-    collector.AddList(rare, {50});
-    collector.AddList(common, {10});
-    collector.Add("mango", {35});
+    collector.AddList(rare, 50);
+    collector.AddList(common, 10);
+    collector.Add("mango", 35);
     // A name of the same level gives way to the everyday word, a more
     // common one wins.
-    collector.Add("Apple", {10, true});
-    collector.Add("Mango", {20, true});
+    collector.Add("Apple", 10, true);
+    collector.Add("Mango", 20, true);
     const auto words = collector.Words();
     std::vector<std::tuple<std::string, int, bool>> got;
     for (const auto& w : words) {

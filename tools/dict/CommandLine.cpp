@@ -31,9 +31,9 @@ build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
       --variety=NAME          american (default), british, british_z,
                               canadian or australian spelling
       --max-level=N           ordinary words up to level N (default 50)
-      --max-name-level=N      proper names up to level N (default 35)
+      --max-name-level=N      proper names up to level N (default 50)
       --max-abbreviation-level=N
-                              abbreviations up to level N (default 20)
+                              abbreviations up to level N (default 60)
 
 info   prints the header texts, the word count, the record size, how many
        records the file really holds and, when it carries levels, how many

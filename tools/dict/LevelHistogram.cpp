@@ -10,14 +10,14 @@
 
 namespace keyloom::wordlist {
 
-std::map<int, LevelCount> LevelHistogram(const std::string& path) {
+std::map<int, std::size_t> LevelHistogram(const std::string& path) {
     namespace format = keyloom::format;
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     if (!file.eof() && !file) {
         throw Exception(CannotOpenMessage(path));
     }
-    std::map<int, LevelCount> levels;
+    std::map<int, std::size_t> levels;
     if (bytes.size() < format::kHeaderSize ||
         format::ReadTextField(bytes.data() + format::kText1Offset) != format::kLevelsText) {
         return levels;
@@ -35,10 +35,11 @@ std::map<int, LevelCount> LevelHistogram(const std::string& path) {
         const void* nul = std::memchr(record, '\0', recordSize);
         const std::size_t after =
             nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - record) + 1 : recordSize;
-        const int byte =
-            after < recordSize ? static_cast<unsigned char>(record[after]) : format::kUnknownLevel;
-        auto& count = levels[byte & ~format::kNameBit];
-        ++((byte & format::kNameBit) ? count.names : count.words);
+        // The top bit marks names and abbreviations: not part of the level.
+        const int level = after < recordSize
+                              ? static_cast<unsigned char>(record[after]) & ~format::kNameBit
+                              : format::kUnknownLevel;
+        ++levels[level];
     }
     return levels;
 }

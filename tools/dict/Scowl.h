@@ -16,14 +16,14 @@ namespace keyloom::wordlist {
 // The highest level taken from each kind of list; 0 takes none.
 struct ScowlLevels {
     int words = 50;          // *-words
-    int names = 35;          // *-upper and *-proper-names
-    int abbreviations = 20;  // *-abbreviations
+    int names = 50;          // *-upper and *-proper-names
+    int abbreviations = 60;  // *-abbreviations
 };
 
 struct ScowlList {
     std::filesystem::path path;
     std::uint8_t level = 0;
-    bool names = false;  // proper names or abbreviations, not everyday words
+    bool names = false;  // proper names or abbreviations
 };
 
 // "american", "british", "british_z", "canadian", "australian".

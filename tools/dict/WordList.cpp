@@ -1,7 +1,6 @@
 #include "WordList.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "Offensive.h"
 
@@ -15,7 +14,7 @@ bool NeedsFolding(std::string_view line) {
 
 }  // namespace
 
-void WordCollector::Add(std::string_view line, WordSource source) {
+void WordCollector::Add(std::string_view line, std::uint8_t level, bool names) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -37,27 +36,53 @@ void WordCollector::Add(std::string_view line, WordSource source) {
         return;
     }
     counts_.folded += NeedsFolding(line);
-    const auto [at, added] = sources_.try_emplace(std::move(word), source);
+    const auto [at, added] = levels_.try_emplace(std::move(word), Entry{level, names});
     if (!added) {
         ++counts_.duplicates;
-        auto& kept = at->second;
-        if (std::tie(source.level, source.name) < std::tie(kept.level, kept.name)) {
-            kept = source;
+        // The commonest use wins; at one level an everyday word beats a name.
+        auto& entry = at->second;
+        if (level < entry.level) {
+            entry = {level, names};
+        } else if (level == entry.level) {
+            entry.name = entry.name && names;
         }
     }
 }
 
-void WordCollector::AddList(std::istream& list, WordSource source) {
+void WordCollector::AddList(std::istream& list, std::uint8_t level, bool names) {
     for (std::string line; std::getline(list, line);) {
-        Add(line, source);
+        Add(line, level, names);
     }
+}
+
+std::uint8_t WordCollector::CommonForms(const std::string& word, std::uint8_t level) const {
+    std::vector<std::string> forms;
+    for (const char* ending : {"S", "ES", "ED", "D", "ING", "ER", "EST", "LY"}) {
+        forms.push_back(word + ending);
+    }
+    const std::string stem = word.substr(0, word.size() - 1);
+    if (word.ends_with('E')) {
+        forms.push_back(stem + "ING");
+    }
+    if (word.ends_with('Y')) {
+        forms.push_back(stem + "IES");
+        forms.push_back(stem + "IED");
+    }
+    std::sort(forms.begin(), forms.end());
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+    std::size_t count = 0;
+    for (const auto& form : forms) {
+        const auto found = levels_.find(form);
+        count += found != levels_.end() && found->second.level <= level;
+    }
+    return static_cast<std::uint8_t>(count);
 }
 
 std::vector<format::LeveledWord> WordCollector::Words() const {
     std::vector<format::LeveledWord> words;
-    words.reserve(sources_.size());
-    for (const auto& [word, source] : sources_) {
-        words.push_back({word, source.level, source.name});
+    words.reserve(levels_.size());
+    for (const auto& [word, entry] : levels_) {
+        words.push_back({word, entry.level, entry.name, CommonForms(word, entry.level)});
     }
     std::sort(words.begin(), words.end(),
               [](const auto& a, const auto& b) { return a.word < b.word; });

@@ -25,16 +25,8 @@ struct CollectCounts {
     std::size_t offensive = 0;   // left out as offensive
 };
 
-// Where a line comes from: its list's commonness level, and whether that
-// list holds proper names or abbreviations rather than everyday words.
-struct WordSource {
-    std::uint8_t level = format::kUnknownLevel;
-    bool name = false;
-};
-
 // Collects folded words, each once, with the most common (lowest) level
-// any of its lines gave it, an everyday word before a name of the same
-// level; the offensive words only when asked to.
+// any of its lines gave it; the offensive words only when asked to.
 class WordCollector {
   public:
     WordCollector(std::size_t minLength, Encoding encoding, bool keepOffensive = false)
@@ -43,20 +35,29 @@ class WordCollector {
           keepOffensive_(keepOffensive) {}
 
     // One line of a list; a trailing CR is dropped, an empty line skipped.
-    void Add(std::string_view line, WordSource source = {});
+    // Names: the line is a proper name or an abbreviation.
+    void Add(std::string_view line, std::uint8_t level = format::kUnknownLevel, bool names = false);
     // Every line of a list.
-    void AddList(std::istream& list, WordSource source = {});
+    void AddList(std::istream& list, std::uint8_t level = format::kUnknownLevel,
+                 bool names = false);
 
-    // In alphabetical order, without forms counted.
+    // In alphabetical order, each with the number of its inflected forms
+    // (-S, -ED, -ING, ...) collected at its own level or a commoner one.
     std::vector<format::LeveledWord> Words() const;
     const CollectCounts& Counts() const { return counts_; }
 
   private:
+    std::uint8_t CommonForms(const std::string& word, std::uint8_t level) const;
+
     std::size_t minLength_;
     Encoding encoding_;
     bool keepOffensive_;
     LetterFolder folder_;
-    std::unordered_map<std::string, WordSource> sources_;
+    struct Entry {
+        std::uint8_t level;
+        bool name;
+    };
+    std::unordered_map<std::string, Entry> levels_;
     CollectCounts counts_;
 };
 

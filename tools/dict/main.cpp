@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "Inflections.h"
 #include "LevelHistogram.h"
 #include "WordList.h"
 #include "app/Version.h"
@@ -20,14 +19,14 @@ namespace fs = std::filesystem;
 using keyloom::Exception;
 namespace wordlist = keyloom::wordlist;
 
-void ReadList(const std::string& name, wordlist::WordCollector& words,
-              wordlist::WordSource source) {
+void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level,
+              bool names = false) {
     std::error_code error;
     std::ifstream list(name, std::ios::binary);
     if (!fs::is_regular_file(name, error) || !list) {
         throw Exception("Cannot read the word list \"" + name + "\".");
     }
-    words.AddList(list, source);
+    words.AddList(list, level, names);
     if (list.bad()) {
         throw Exception("Cannot read the word list \"" + name + "\".");
     }
@@ -67,18 +66,17 @@ void Build(const wordlist::BuildOptions& options) {
     if (options.scowlFolder) {
         for (const auto& list :
              wordlist::FindScowlLists(*options.scowlFolder, options.variety, options.levels)) {
-            ReadList(list.path.string(), collector, {list.level, list.names});
+            ReadList(list.path.string(), collector, list.level, list.names);
         }
     } else {
         for (const auto& name : options.lists) {
-            ReadList(name, collector, {});
+            ReadList(name, collector, keyloom::format::kUnknownLevel);
             sources += (sources.empty() ? "" : ", ") + fs::path(name).filename().string();
         }
     }
     auto words = collector.Words();
     std::string bytes;
     if (options.scowlFolder) {
-        wordlist::CountCommonForms(words);
         bytes = keyloom::format::EncodeLeveledDictionary(words, ScowlSource(options));
     } else {
         std::vector<std::string> plain;
@@ -109,11 +107,10 @@ void Info(const std::string& path) {
               << "Word count:   " << dictionary.WordCount() << '\n'
               << "Record size:  " << size << '\n'
               << "Records held: " << held << '\n';
-    for (const auto& [level, count] : wordlist::LevelHistogram(path)) {
+    for (const auto& [level, words] : wordlist::LevelHistogram(path)) {
         std::string label = "Level " + std::to_string(level) + ":";
         label.resize(std::max<std::size_t>(label.size() + 1, 14), ' ');
-        std::cout << label << count.words + count.names << " (" << count.names
-                  << " names and abbreviations)\n";
+        std::cout << label << words << '\n';
     }
 }
 

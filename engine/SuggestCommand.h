@@ -1,0 +1,35 @@
+#pragma once
+
+// The Suggest command: the best groupings of the typed number, written like
+// Convert against the few operations it needs of a view, so the window and
+// the console tool are two views of one command.
+
+#include <string>
+#include <vector>
+
+#include "ConvertCommand.h"
+#include "Suggest.h"
+#include "dictionary/Dictionary.h"
+
+namespace keyloom {
+
+class TSuggestView {
+  public:
+    virtual ~TSuggestView() = default;
+    virtual std::string GetPhoneText() = 0;
+    virtual void ClearResult() = 0;
+    virtual void AddResultLine(const std::string& line) = 0;
+    // One batch: the view redraws once, after the last line.
+    virtual void AddResultLines(const std::vector<std::string>& lines) = 0;
+    virtual void ShowPanel(TSidePanel panel) = 0;
+    virtual void PlaySuccessSound() = 0;
+    virtual void PlayFailureSound() = 0;
+};
+
+// Fills the result box with the suggestions for the phone text, best first,
+// or says why there are none.  The phone text stays as typed.  A dictionary
+// that cannot be read fails with its exception, as for Convert.
+void RunSuggest(TSuggestView& view, TDictionary& dictionary,
+                const SuggestOptions& options = {});
+
+}  // namespace keyloom

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ExampleDictionary.h"
+#include "engine/SuggestCommand.h"
+#include "engine/SuggestText.h"
+
+namespace keyloom {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Records every call the command makes, in order.
+class RecordingView : public TSuggestView {
+  public:
+    explicit RecordingView(std::string text) : phone(std::move(text)) {}
+
+    std::string GetPhoneText() override { return phone; }
+    void ClearResult() override { calls.push_back("ClearResult"); }
+    void AddResultLine(const std::string& line) override { calls.push_back("Line " + line); }
+    void AddResultLines(const std::vector<std::string>& lines) override {
+        std::string all = "Lines";
+        for (const auto& line : lines) {
+            all += " " + line;
+        }
+        calls.push_back(all);
+    }
+    void ShowPanel(TSidePanel panel) override {
+        calls.push_back(panel == TSidePanel::PanelHint1 ? "Panel Hint1" : "Panel General");
+    }
+    void PlaySuccessSound() override { calls.push_back("Success"); }
+    void PlayFailureSound() override { calls.push_back("Failure"); }
+
+    std::string phone;
+    Calls calls;
+};
+
+const Calls kOpening = {"Panel General", "ClearResult"};
+
+const std::vector<std::string> kWords = {"AB",  "CAB", "BAD",  "ACE",     "BED",
+                                         "DAD", "ADD", "BEAD", "FLOWERS", "FLOW"};
+
+struct SuggestCase {
+    const char* typed;
+    Calls tail;  // the calls after the common opening
+};
+
+void PrintTo(const SuggestCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
+
+class SuggestCommand : public ::testing::TestWithParam<SuggestCase> {};
+
+// The phone text is never rewritten: the view cannot even be asked to.
+TEST_P(SuggestCommand, ReportsThroughTheView) {
+    const SuggestCase& c = GetParam();
+    testing::OpenedDictionary fixture(kWords);
+    RecordingView view(c.typed);
+    RunSuggest(view, fixture.dictionary);
+    Calls expected = kOpening;
+    expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(view.phone, c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SuggestCommand,
+    ::testing::Values(
+        SuggestCase{"2223", {"Success", "Lines 2-ACE 2-BAD CAB-3"}},
+        SuggestCase{" 2-223 ", {"Success", "Lines 2-ACE 2-BAD"}},
+        SuggestCase{"22-23", {"Failure", "Line not found", "Panel Hint1"}},
+        SuggestCase{"  cab-3", {"Success", "Lines CAB-3"}},
+        SuggestCase{"1-flowers",
+                    {"Success", "Lines 1-FLOWERS 1-FLOW-377 1-FLOW-3-77 1-FLOW-37-7 1-FLOW-3-7-7"}},
+        SuggestCase{"0", {"Failure", "Line not found", "Panel Hint1"}},
+        SuggestCase{"-", {"Failure", "Line not found", "Panel Hint1"}},
+        SuggestCase{"22", {"Failure", "Line not found", "Panel Hint1"}},
+        SuggestCase{"555 12", {"Failure", "Line Wrong phone number."}},
+        SuggestCase{"(555)12", {"Failure", "Line Wrong phone number."}},
+        SuggestCase{"+1-800", {"Failure", "Line Wrong phone number."}},
+        SuggestCase{"22222222222222222222222222222222222222222",
+                    {"Failure", "Line Suggestions take numbers of up to 40 digits."}},
+        SuggestCase{"   ", {}}, SuggestCase{"", {}}));
+
+TEST(SuggestCommandResults, TheBestTwentyBestFirst) {
+    testing::OpenedDictionary fixture(kWords);
+    const std::string number = "18003569377";
+    RecordingView view(number);
+    RunSuggest(view, fixture.dictionary);
+    std::string expected = "Lines";
+    for (const auto& s : SuggestForText(fixture.dictionary, number, {})) {
+        expected += " " + s.text;
+    }
+    ASSERT_EQ(view.calls, (Calls{"Panel General", "ClearResult", "Success", expected}));
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), ' '), 20);
+    EXPECT_TRUE(expected.starts_with("Lines 1800-FLOWERS 1-800-FLOWERS ")) << expected;
+}
+
+// Without a readable dictionary the command fails as Convert does, with the
+// dictionary's message, and shows nothing; only texts that need no word
+// still get their answer.
+TEST(SuggestCommandFailure, AnUnreadableDictionaryIsNoRefusal) {
+    TDictionary unopened;
+    const std::string tooLong(41, '2');
+    for (const std::string typed : {"228", " 1-800-flowers ", tooLong.c_str()}) {
+        RecordingView view(typed);
+        try {
+            RunSuggest(view, unopened);
+            ADD_FAILURE() << typed << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Cannot open the file \"\".") << typed;
+        }
+        EXPECT_EQ(view.calls, kOpening) << typed;
+    }
+
+    RecordingView wrong("555 12");
+    RunSuggest(wrong, unopened);
+    EXPECT_EQ(wrong.calls,
+              (Calls{"Panel General", "ClearResult", "Failure", "Line Wrong phone number."}));
+    RecordingView zero("0");
+    RunSuggest(zero, unopened);
+    EXPECT_EQ(zero.calls,
+              (Calls{"Panel General", "ClearResult", "Failure", "Line not found", "Panel Hint1"}));
+}
+
+TEST(SuggestCommandFailure, ADictionaryGoneSinceOpeningNamesItsFile) {
+    testing::OpenedDictionary fixture(kWords);
+    std::filesystem::remove(fixture.path);
+    RecordingView view("18003569377");
+    try {
+        RunSuggest(view, fixture.dictionary);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.what(), CannotOpenMessage(fixture.path));
+    }
+    EXPECT_EQ(view.calls, kOpening);
+}
+
+}  // namespace
+}  // namespace keyloom
