@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs a program with an argument list and optional standard input, and
-// collects what it wrote.  No shell is involved.
+// collects what it wrote.  No shell is involved.  Standard output may go to
+// a given file instead (such as /dev/full), and is then not collected.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,15 +27,17 @@ struct ProgramResult {
 };
 
 inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& input = {}) {
+                                const std::string& input = {}, const std::string& outputFile = {}) {
     TempDir dir;
     const auto in = dir.Write("in", input);
-    const auto out = (dir.Path() / "out").string();
+    const auto out = outputFile.empty() ? (dir.Path() / "out").string() : outputFile;
     const auto err = (dir.Path() / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(),
+                                     outputFile.empty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) {
@@ -54,7 +57,7 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
         text << std::ifstream(path, std::ios::binary).rdbuf();
         return text.str();
     };
-    result.out = slurp(out);
+    result.out = outputFile.empty() ? slurp(out) : std::string{};
     result.err = slurp(err);
     return result;
 }

@@ -23,7 +23,11 @@ build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
        up to the given size levels, from 10 (the most common words) to 95
        (the rarest), and each word keeps the lowest level it has there.
 
-  -o, --output=FILE           write the dictionary to FILE (default dict.dat)
+  -o, --output=FILE           write the dictionary to FILE (default dict.dat):
+                              a regular file, or one a symbolic link leads
+                              to, is replaced only when the new one is
+                              complete; a FIFO, device or directory is
+                              refused
       --min-length=N          leave out words shorter than N letters
       --encoding=ENC          the word lists are utf-8 (default) or latin1
       --keep-offensive        keep the words of the offensive list
@@ -48,7 +52,8 @@ Examples:
   keyloom-dict build --encoding latin1 -o dict-fr.dat mots.txt
   keyloom-dict info dict.dat
 
-Exit status: 0 on success, 2 on any error (the message on standard error).
+Exit status: 0 on success, 1 when standard output could not be written,
+2 on any other error (the message on standard error).
 )";
 
 namespace {

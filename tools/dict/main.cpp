@@ -1,13 +1,18 @@
 // keyloom-dict: builds dict.dat from word lists, and describes one.
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "LevelHistogram.h"
+#include "ListFile.h"
+#include "OutputFile.h"
 #include "WordList.h"
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
@@ -15,21 +20,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using keyloom::Exception;
 namespace wordlist = keyloom::wordlist;
 
 void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level,
               bool names = false) {
-    std::error_code error;
-    std::ifstream list(name, std::ios::binary);
-    if (!fs::is_regular_file(name, error) || !list) {
-        throw Exception("Cannot read the word list \"" + name + "\".");
-    }
+    std::istringstream list(wordlist::ReadListFile(name));
     words.AddList(list, level, names);
-    if (list.bad()) {
-        throw Exception("Cannot read the word list \"" + name + "\".");
-    }
 }
 
 std::string ScowlSource(const wordlist::BuildOptions& options) {
@@ -37,27 +34,6 @@ std::string ScowlSource(const wordlist::BuildOptions& options) {
     return "Built from SCOWL " + options.variety + ": words to level " +
            std::to_string(levels.words) + ", names to " + std::to_string(levels.names) +
            ", abbreviations to " + std::to_string(levels.abbreviations);
-}
-
-void WriteFile(const fs::path& output, const std::string& bytes) {
-    // Write beside the target and rename, so a failure leaves no half file.
-    const fs::path partial = output.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            throw Exception("Cannot write the file \"" + output.string() + "\".");
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, output, error);
-    if (error) {
-        fs::remove(partial, error);
-        throw Exception("Cannot write the file \"" + output.string() + "\".");
-    }
 }
 
 void Build(const wordlist::BuildOptions& options) {
@@ -71,7 +47,7 @@ void Build(const wordlist::BuildOptions& options) {
     } else {
         for (const auto& name : options.lists) {
             ReadList(name, collector, keyloom::format::kUnknownLevel);
-            sources += (sources.empty() ? "" : ", ") + fs::path(name).filename().string();
+            sources += (sources.empty() ? "" : ", ") + wordlist::ListName(name);
         }
     }
     auto words = collector.Words();
@@ -86,7 +62,7 @@ void Build(const wordlist::BuildOptions& options) {
         bytes = keyloom::format::EncodeDictionary(plain, 0, "Keyloom dictionary",
                                                   "Built from " + sources);
     }
-    WriteFile(options.output, bytes);
+    wordlist::ReplaceFile(options.output, bytes);
     const auto& counts = collector.Counts();
     std::cout << "Read " << counts.read << " words: " << counts.folded << " folded to A-Z, "
               << counts.dropped << " dropped (no A-Z form), " << counts.tooShort << " too short, "
@@ -114,11 +90,35 @@ void Info(const std::string& path) {
     }
 }
 
-}  // namespace
+// The message for standard error: a failure the system reported ends with
+// its reason, as "Cannot read the word list "x": No such file or directory".
+std::string ErrorText(const Exception& e) {
+    const auto* file = dynamic_cast<const keyloom::FileError*>(&e);
+    if (file == nullptr) {
+        return e.what();
+    }
+    std::string message = e.what();
+    if (!message.empty() && message.back() == '.') {
+        message.pop_back();
+    }
+    return message + ": " + file->Reason();
+}
 
-int main(int argc, char** argv) {
+// Everything written to standard output has reached it, as coreutils checks.
+bool StandardOutputWritten() {
+    std::cout.flush();
+    const bool good = std::cout.good() && !std::ferror(stdout);
+    const int error = errno;
+    if (std::fclose(stdout) != 0 || !good) {
+        std::cerr << "keyloom-dict: write error: " << std::strerror(good ? errno : error) << '\n';
+        return false;
+    }
+    return true;
+}
+
+int Run(const std::vector<std::string>& args) {
     try {
-        const auto line = wordlist::ParseCommandLine({argv + 1, argv + argc});
+        const auto line = wordlist::ParseCommandLine(args);
         switch (line.command) {
             case wordlist::Command::Help:
                 std::cout << wordlist::kUsage;
@@ -141,7 +141,14 @@ int main(int argc, char** argv) {
         std::cerr << "Try 'keyloom-dict --help' for more information.\n";
         return 2;
     } catch (const Exception& e) {
-        std::cerr << "keyloom-dict: " << e.what() << '\n';
+        std::cerr << "keyloom-dict: " << ErrorText(e) << '\n';
         return 2;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run({argv + 1, argv + argc});
+    return StandardOutputWritten() ? status : std::max(status, 1);
 }

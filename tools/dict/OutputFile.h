@@ -1,0 +1,18 @@
+#pragma once
+
+// Writing a dictionary so that it appears only when complete.
+
+#include <string>
+#include <string_view>
+
+namespace keyloom::wordlist {
+
+// Writes the bytes to a temporary file beside the real target and renames
+// it over the target.  A symbolic link stays a link: the file it leads to
+// is replaced, keeping its permissions.  A FIFO, a device, a socket or a
+// directory is refused and left alone.  On any failure the target is as it
+// was and no temporary file is left; the FileError carries the system's
+// reason (a full disk, a missing folder, a denied permission).
+void ReplaceFile(const std::string& target, std::string_view bytes);
+
+}  // namespace keyloom::wordlist
