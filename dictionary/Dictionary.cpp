@@ -209,12 +209,12 @@ bool TDictionary::HasLevels() const {
 TFoundWord TDictionary::Found(std::size_t record, std::string_view word) const {
     const std::size_t levelAt = record * static_cast<std::size_t>(recordSize_) + word.size() + 1;
     if (!HasLevels() || word.size() + 1 >= static_cast<std::size_t>(recordSize_) ||
-        levelAt >= words_.size()) {
+        levelAt >= wordsSize_) {
         return {word};
     }
     const auto byte = static_cast<std::uint8_t>(words_[levelAt]);
     const bool hasForms =
-        word.size() + 2 < static_cast<std::size_t>(recordSize_) && levelAt + 1 < words_.size();
+        word.size() + 2 < static_cast<std::size_t>(recordSize_) && levelAt + 1 < wordsSize_;
     return {word, static_cast<std::uint8_t>(byte & ~format::kNameBit),
             (byte & format::kNameBit) != 0,
             hasForms ? static_cast<std::uint8_t>(words_[levelAt + 1]) : std::uint8_t{0}};
@@ -223,7 +223,7 @@ TFoundWord TDictionary::Found(std::size_t record, std::string_view word) const {
 std::vector<TFoundWord> TDictionary::LeveledWordsOf(std::string_view group) {
     std::vector<TFoundWord> found;
     for (const auto word : WordsOf(group)) {
-        const auto record = static_cast<std::size_t>(word.data() - words_.data()) /
+        const auto record = static_cast<std::size_t>(word.data() - words_.get()) /
                             static_cast<std::size_t>(recordSize_);
         found.push_back(Found(record, word));
     }
@@ -238,12 +238,11 @@ std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
     }
     LoadWords();
     std::call_once(prefixOnce_,
-                   [this] { prefixIndex_ = std::make_unique<PrefixIndex>(words_, recordSize_); });
-    const std::string_view block(words_);
+                   [this] { prefixIndex_ = std::make_unique<PrefixIndex>(Block(), recordSize_); });
     maxExtra = std::min(maxExtra, PrefixIndex::kMaxExtra);
     for (const auto record : prefixIndex_->Candidates(group)) {
         const std::size_t start = std::size_t{record} * static_cast<std::size_t>(recordSize_);
-        const auto word = block.substr(start, index_->WordLength(record));
+        const auto word = WordAt(static_cast<std::int64_t>(start));
         if (word.size() <= group.size() + maxExtra &&
             Matches(word.substr(0, group.size()), group)) {
             found.push_back(Found(record, word));

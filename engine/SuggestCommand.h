@@ -29,7 +29,6 @@ class TSuggestView {
 // Fills the result box with the suggestions for the phone text, best first,
 // or says why there are none.  The phone text stays as typed.  A dictionary
 // that cannot be read fails with its exception, as for Convert.
-void RunSuggest(TSuggestView& view, TDictionary& dictionary,
-                const SuggestOptions& options = {});
+void RunSuggest(TSuggestView& view, TDictionary& dictionary, const SuggestOptions& options = {});
 
 }  // namespace keyloom
