@@ -82,7 +82,10 @@ std::vector<format::LeveledWord> WordCollector::Words() const {
     std::vector<format::LeveledWord> words;
     words.reserve(levels_.size());
     for (const auto& [word, entry] : levels_) {
-        words.push_back({word, entry.level, entry.name, CommonForms(word, entry.level)});
+        // Forms count only against levels; a plain list has none.
+        const auto forms =
+            entry.level == format::kUnknownLevel ? std::uint8_t{0} : CommonForms(word, entry.level);
+        words.push_back({word, entry.level, entry.name, forms});
     }
     std::sort(words.begin(), words.end(),
               [](const auto& a, const auto& b) { return a.word < b.word; });
