@@ -77,8 +77,9 @@ std::string CountText(const std::vector<Slot>& slots) {
 }
 
 [[noreturn]] void RefuseTooMany(const std::vector<Slot>& slots) {
-    throw Exception("This number would give " + CountText(slots) +
-                    " phonewords, too many to list. Split it into fewer groups and try again.");
+    throw TooManyResults(
+        "This number would give " + CountText(slots) +
+        " phonewords, too many to list. Split it into fewer groups and try again.");
 }
 
 // The text of bytes [begin, end) of the results for every choice of the

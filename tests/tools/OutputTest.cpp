@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "Output.h"
 
 namespace keyloom {
@@ -26,10 +24,13 @@ TEST(JsonString, EscapesEverythingThatIsNotPrintableAscii) {
 }
 
 TEST(JsonOutcome, NamesTheKindAndListsTheResults) {
-    std::ostringstream out;
-    WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}}, out);
-    WriteJson({" 0", "0", OutcomeKind::NotFound, {}}, out);
-    EXPECT_EQ(out.str(),
+    std::string text;
+    {
+        StringOutput out(text);
+        WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}}, out);
+        WriteJson({" 0", "0", OutcomeKind::NotFound, {}}, out);
+    }
+    EXPECT_EQ(text,
               "{\"input\":\"1-800-cab\",\"text\":\"1-800-CAB\",\"kind\":\"digits\","
               "\"results\":[\"1-800-222\"]}\n"
               "{\"input\":\" 0\",\"text\":\"0\",\"kind\":\"not found\",\"results\":[]}\n");

@@ -10,13 +10,20 @@
 
 namespace keyloom {
 
-enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound };
+enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound, Failed };
 
 struct ConvertOutcome {
+    ConvertOutcome() = default;
+    ConvertOutcome(std::string input, std::string text, OutcomeKind kind,
+                   std::vector<std::string> results = {})
+        : input(std::move(input)), text(std::move(text)), kind(kind), results(std::move(results)) {}
+
     std::string input;
     std::string text;  // the tidied text
     OutcomeKind kind = OutcomeKind::Empty;
-    std::vector<std::string> results;  // phonewords, or the one text in digits
+    std::vector<std::string> results;  // suggestions, or the one text in digits
+    TResultList phonewords;            // the search's results, in its order
+    std::string error;                 // why it failed, for Failed
 };
 
 class ConsoleView : public TConvertView {
@@ -25,9 +32,12 @@ class ConsoleView : public TConvertView {
 
     std::string GetPhoneText() override { return phone_; }
     void SetPhoneText(const std::string& text) override;
-    void ClearResult() override { lines_.clear(); }
+    void ClearResult() override {
+        lines_.clear();
+        results_ = {};
+    }
     void AddResultLine(const std::string& line) override { lines_.push_back(line); }
-    void AddResultLines(const TResultList& lines) override;
+    void AddResultLines(const TResultList& lines) override { results_ = lines; }
     void ShowPanel(TSidePanel panel) override { hint_ = panel == TSidePanel::PanelHint1; }
     void PlaySuccessSound() override { cue_ = Cue::Success; }
     void PlayFailureSound() override { cue_ = Cue::Failure; }
@@ -41,6 +51,7 @@ class ConsoleView : public TConvertView {
     std::string tidied_;
     bool tidiedSet_ = false;
     std::vector<std::string> lines_;
+    TResultList results_;
     bool hint_ = false;
     Cue cue_ = Cue::None;
 };
