@@ -66,7 +66,11 @@ class ReadOnlyFile {
 };
 
 bool HoldsZeroOrOne(std::string_view group) {
-    return group.find_first_of("01") != std::string_view::npos;
+    return std::any_of(group.begin(), group.end(), [](char c) { return c == '0' || c == '1'; });
+}
+
+bool KeysOnly(std::string_view group) {
+    return std::all_of(group.begin(), group.end(), [](char c) { return c >= '2' && c <= '9'; });
 }
 
 bool Matches(std::string_view word, std::string_view group) {
@@ -188,7 +192,7 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
     }
     LoadWords();
     std::vector<std::string_view> words;
-    if (group.empty() || group.find_first_not_of("23456789") != std::string_view::npos) {
+    if (group.empty() || !KeysOnly(group)) {
         return words;
     }
     // A record holds the group's word when its first bytes spell the group

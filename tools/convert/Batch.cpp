@@ -106,7 +106,7 @@ ConvertOutcome Converter::Attempt(const std::string& text, std::uint64_t maxResu
     }
     ConsoleView view(text);
     RunConvert(view, dictionary_, maxResults);
-    return view.Outcome();
+    return view.TakeOutcome();
 }
 
 ConvertOutcome Converter::Failed(const std::string& text, std::string message) const {

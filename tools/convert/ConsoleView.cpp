@@ -10,18 +10,18 @@ void ConsoleView::SetPhoneText(const std::string& text) {
     phone_ = text;
 }
 
-ConvertOutcome ConsoleView::Outcome() const {
-    ConvertOutcome outcome{input_, tidied_, OutcomeKind::Empty, {}};
+ConvertOutcome ConsoleView::TakeOutcome() {
+    ConvertOutcome outcome{std::move(input_), std::move(tidied_), OutcomeKind::Empty, {}};
     switch (cue_) {
         case Cue::None:
             break;
         case Cue::Success:
             if (results_.empty()) {
                 outcome.kind = OutcomeKind::Digits;
-                outcome.results = {phone_};
+                outcome.results = {std::move(phone_)};
             } else {
                 outcome.kind = OutcomeKind::Phonewords;
-                outcome.phonewords = results_;
+                outcome.phonewords = std::move(results_);
             }
             break;
         case Cue::Failure:

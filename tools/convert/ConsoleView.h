@@ -32,17 +32,17 @@ class ConsoleView : public TConvertView {
 
     std::string GetPhoneText() override { return phone_; }
     void SetPhoneText(const std::string& text) override;
-    void ClearResult() override {
-        lines_.clear();
-        results_ = {};
-    }
-    void AddResultLine(const std::string& line) override { lines_.push_back(line); }
+    void ClearResult() override { results_ = {}; }
+    // The lines the command writes alone, "not found" and "Wrong phone
+    // number.", follow from the outcome's kind.
+    void AddResultLine(const std::string&) override {}
     void AddResultLines(const TResultList& lines) override { results_ = lines; }
     void ShowPanel(TSidePanel panel) override { hint_ = panel == TSidePanel::PanelHint1; }
     void PlaySuccessSound() override { cue_ = Cue::Success; }
     void PlayFailureSound() override { cue_ = Cue::Failure; }
 
-    ConvertOutcome Outcome() const;
+    // What the command left, once it has run; the view is spent then.
+    ConvertOutcome TakeOutcome();
 
   private:
     enum class Cue { None, Success, Failure };
@@ -50,7 +50,6 @@ class ConsoleView : public TConvertView {
     std::string phone_;
     std::string tidied_;
     bool tidiedSet_ = false;
-    std::vector<std::string> lines_;
     TResultList results_;
     bool hint_ = false;
     Cue cue_ = Cue::None;
