@@ -2,6 +2,8 @@
 // failed writes, batches that go on, threads, languages, the memory bound.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -200,6 +202,55 @@ TEST_F(ConvertConventions, ThreadsKeepTheOrderOfTheTexts) {
             EXPECT_EQ(result.status, expected.status);
         }
     }
+}
+
+// On a terminal each text's block shows as soon as it is converted, while
+// the texts after it are still to come.
+TEST_F(ConvertConventions, TerminalGetsEachBlockAtOnce) {
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, slave, 1);
+    for (const int fd : {input[0], input[1], master, slave}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    std::string program = KEYLOOM_CONVERT;
+    std::vector<char*> argv{program.data(), const_cast<char*>("--dict"), dict.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ::close(slave);
+    std::string seen;
+    const auto waitFor = [&](const std::string& text) {
+        while (seen.find(text) == std::string::npos) {
+            pollfd ready{master, POLLIN, 0};
+            if (::poll(&ready, 1, 10'000) != 1) {
+                return false;
+            }
+            char block[256];
+            const ssize_t n = ::read(master, block, sizeof block);
+            if (n <= 0) {
+                return false;
+            }
+            seen.append(block, static_cast<std::size_t>(n));
+        }
+        return true;
+    };
+    ASSERT_EQ(::write(input[1], "222\n", 4), 4);
+    EXPECT_TRUE(waitFor("CAB")) << seen;
+    ASSERT_EQ(::write(input[1], "0\n", 2), 2);
+    EXPECT_TRUE(waitFor("not found")) << seen;
+    ::close(input[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ::close(master);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(ConvertBound, ListsEveryResultTheMachineCanHold) {
