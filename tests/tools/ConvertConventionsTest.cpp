@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <random>
 
-#include "Spawn.h"
 #include "dictionary/DictionaryFormat.h"
+#include "support/RandomText.h"
+#include "support/RunProgram.h"
 
 namespace keyloom {
 namespace {
 
-using testing::Spawn;
 using testing::Stdout;
 using Args = std::vector<std::string>;
 
@@ -40,10 +40,10 @@ class ConvertConventions : public ::testing::Test {
     }
     static void TearDownTestSuite() { delete dir; }
 
-    static testing::Spawned Run(Args args, const std::string& input = {},
-                                Stdout where = Stdout::File) {
+    static testing::ProgramResult Run(Args args, const std::string& input = {},
+                                      Stdout where = Stdout::File) {
         args.insert(args.begin(), {"--dict", dict});
-        return Spawn(KEYLOOM_CONVERT, args, where, input);
+        return testing::RunProgramTo(KEYLOOM_CONVERT, args, where, input);
     }
 
     static inline testing::TempDir* dir = nullptr;
@@ -162,7 +162,7 @@ TEST_F(ConvertConventions, UnreadableDictionaryFailsOnlyTheTextsThatNeedIt) {
     const std::string why =
         "keyloom-convert: Cannot open the file \"" + missing + "\".: No such file or directory\n";
     for (const char* jobs : {"1", "2"}) {
-        const auto result = Spawn(
+        const auto result = testing::RunProgramTo(
             KEYLOOM_CONVERT, {"--dict", missing, "-j", jobs, "222", "abc", "0", "2"}, Stdout::File);
         EXPECT_EQ(result.out, "\n222\n\nnot found\n\n") << jobs;
         EXPECT_EQ(result.err, why + why);
@@ -175,12 +175,7 @@ TEST_F(ConvertConventions, UnreadableDictionaryFailsOnlyTheTextsThatNeedIt) {
 TEST_F(ConvertConventions, ThreadsKeepTheOrderOfTheTexts) {
     std::mt19937 random(11);
     const auto pick = [&](std::string_view alphabet, int longest) {
-        std::string t(std::uniform_int_distribution<int>(0, longest)(random), ' ');
-        for (char& c : t) {
-            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
-                                                                    alphabet.size() - 1)(random)];
-        }
-        return t;
+        return testing::RandomText(random, alphabet, longest);
     };
     std::string input;
     for (int i = 0; i < 3000; ++i) {
@@ -256,7 +251,8 @@ TEST_F(ConvertConventions, TerminalGetsEachBlockAtOnce) {
 TEST(ConvertBound, ListsEveryResultTheMachineCanHold) {
     // Seven groups of 22 with the bundled words: ten million lines, more
     // than any fixed bound of old let through.
-    const auto result = Spawn(KEYLOOM_CONVERT, {"22-22-22-22-22-22-22"}, Stdout::CountedPipe);
+    const auto result =
+        testing::RunProgramTo(KEYLOOM_CONVERT, {"22-22-22-22-22-22-22"}, Stdout::CountedPipe);
     EXPECT_EQ(result.lines, 9'999'999u);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
@@ -271,7 +267,9 @@ TEST(ConvertLanguages, LangPicksAWordListBesideTheProgram) {
     dir.Write("dict-zz.dat", format::EncodeDictionary({"ZAP", "BAT"}));
     dir.Write("dict-en-GB.dat", format::EncodeDictionary({"COLOUR"}));
     dir.Write("dict.dat", format::EncodeDictionary({"CAT"}));
-    const auto run = [&](const Args& args) { return Spawn(program, args, Stdout::File); };
+    const auto run = [&](const Args& args) {
+        return testing::RunProgramTo(program, args, Stdout::File);
+    };
 
     EXPECT_EQ(run({"--lang", "zz", "228"}).out, "BAT\n");
     EXPECT_EQ(run({"--lang=en-GB", "265687"}).out, "COLOUR\n");
