@@ -67,7 +67,11 @@ class ReadOnlyFile {
 };
 
 bool HoldsZeroOrOne(std::string_view group) {
-    return group.find_first_of("01") != std::string_view::npos;
+    return std::any_of(group.begin(), group.end(), [](char c) { return c == '0' || c == '1'; });
+}
+
+bool KeysOnly(std::string_view group) {
+    return std::all_of(group.begin(), group.end(), [](char c) { return c >= '2' && c <= '9'; });
 }
 
 bool Matches(std::string_view word, std::string_view group) {
@@ -189,13 +193,21 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
     }
     LoadWords();
     std::vector<std::string_view> words;
-    if (group.empty() || group.find_first_not_of("23456789") != std::string_view::npos) {
+    if (group.empty() || !KeysOnly(group)) {
         return words;
     }
+    // A record holds the group's word when its first bytes spell the group
+    // and the word ends right after them, at a NUL or at the end.
+    const std::string_view block = Block();
     const auto step = static_cast<std::size_t>(recordSize_);
     index_->ForEachCandidate(group, [&](std::uint32_t record) {
-        const auto word = WordAt(static_cast<std::int64_t>(std::size_t{record} * step));
-        if (Matches(word, group)) {
+        const std::size_t start = std::size_t{record} * step;
+        if (block.size() - start < group.size()) {
+            return;
+        }
+        const auto word = block.substr(start, group.size());
+        if ((start + group.size() == block.size() || block[start + group.size()] == '\0') &&
+            Matches(word, group)) {
             words.push_back(word);
         }
     });

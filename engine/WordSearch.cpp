@@ -1,5 +1,6 @@
 #include "WordSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,50 +12,11 @@
 namespace keyloom {
 namespace {
 
-// The number cut at its dashes; a final empty piece opens no group.
-std::vector<std::string_view> SplitGroups(std::string_view number) {
-    std::vector<std::string_view> groups;
-    while (!number.empty()) {
-        const auto dash = number.find('-');
-        groups.push_back(number.substr(0, dash));
-        number = dash == std::string_view::npos ? std::string_view{} : number.substr(dash + 1);
-    }
-    return groups;
-}
-
 struct Slot {
     std::string_view digits;
-    std::size_t offset = 0;  // where the group stands in every result
-    const std::vector<std::string_view>* words = nullptr;
-};
-
-// The words of each distinct group, asked of the dictionary once.
-class GroupWords {
-  public:
-    explicit GroupWords(TDictionary& dictionary) : dictionary_(dictionary) { few_.reserve(kFew); }
-    // The list stays where it is for the life of this object.
-    const std::vector<std::string_view>* Of(std::string_view group) {
-        for (auto& [known, words] : few_) {
-            if (known == group) {
-                return &words;
-            }
-        }
-        if (few_.size() < kFew) {
-            few_.push_back({group, dictionary_.WordsOf(group)});
-            return &few_.back().second;
-        }
-        auto [entry, fresh] = more_.try_emplace(group);
-        if (fresh) {
-            entry->second = dictionary_.WordsOf(group);
-        }
-        return &entry->second;
-    }
-
-  private:
-    static constexpr std::size_t kFew = 16;  // a real number's groups, looked up in place
-    TDictionary& dictionary_;
-    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> few_;
-    std::unordered_map<std::string_view, std::vector<std::string_view>> more_;
+    std::size_t offset = 0;                                // where the group stands in every result
+    const std::vector<std::string_view>* words = nullptr;  // its own, or an equal group's
+    std::vector<std::string_view> own;
 };
 
 std::string CountText(const std::vector<Slot>& slots) {
@@ -77,8 +39,9 @@ std::string CountText(const std::vector<Slot>& slots) {
 }
 
 [[noreturn]] void RefuseTooMany(const std::vector<Slot>& slots) {
-    throw Exception("This number would give " + CountText(slots) +
-                    " phonewords, too many to list. Split it into fewer groups and try again.");
+    throw TooManyResults(
+        "This number would give " + CountText(slots) +
+        " phonewords, too many to list. Split it into fewer groups and try again.");
 }
 
 // The text of bytes [begin, end) of the results for every choice of the
@@ -180,17 +143,38 @@ std::string TResultList::Joined() const {
 
 TResultList SearchWords(TDictionary& dictionary, std::string_view number,
                         std::uint64_t maxResults) {
-    const auto groups = SplitGroups(number);
-
-    GroupWords wordsOf(dictionary);
+    // The number cut at its dashes, a final empty piece opening no group.
+    // Each distinct group's words are asked of the dictionary once; the
+    // slots are reserved in full, so the lists stay where they point.
+    const std::size_t most =
+        static_cast<std::size_t>(std::count(number.begin(), number.end(), '-')) + 1;
+    std::unordered_map<std::string_view, std::size_t> seen;  // for numbers of many groups
+    constexpr std::size_t kFew = 16;
     std::vector<Slot> slots;
+    slots.reserve(most);
     std::string allDigits;
-    for (const auto group : groups) {
+    for (std::string_view rest = number; !rest.empty();) {
+        const auto dash = rest.find('-');
+        Slot& slot = slots.emplace_back();
+        slot.digits = rest.substr(0, dash);
+        rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+        if (most <= kFew) {
+            for (std::size_t s = 0; s + 1 < slots.size() && !slot.words; ++s) {
+                slot.words = slots[s].digits == slot.digits ? slots[s].words : nullptr;
+            }
+        } else if (const auto [entry, fresh] = seen.try_emplace(slot.digits, slots.size() - 1);
+                   !fresh) {
+            slot.words = slots[entry->second].words;
+        }
+        if (!slot.words) {
+            slot.own = dictionary.WordsOf(slot.digits);
+            slot.words = &slot.own;
+        }
         if (!allDigits.empty()) {
             allDigits += '-';
         }
-        slots.push_back({group, allDigits.size(), wordsOf.Of(group)});
-        allDigits += group;
+        slot.offset = allDigits.size();
+        allDigits += slot.digits;
     }
     const std::size_t width = allDigits.size();
 

@@ -17,6 +17,12 @@ namespace keyloom {
 
 class TResultList;
 
+// A number refused for the number of its results.
+class TooManyResults : public Exception {
+  public:
+    using Exception::Exception;
+};
+
 // A list numbers its results, the all-digits choice included, in 32 bits:
 // no number gets more results than this.
 inline constexpr std::uint64_t kMaxListedResults = 0xFFFFFFFEu;
@@ -24,7 +30,7 @@ inline constexpr std::uint64_t kMaxListedResults = 0xFFFFFFFEu;
 // result's pair and its letter count.
 inline constexpr std::uint64_t kResultListBytesPerResult = 8;
 
-// Refuses, with a message and before building anything, a number that
+// Refuses, with TooManyResults and before building anything, a number that
 // would give more than maxResults results.
 TResultList SearchWords(TDictionary& dictionary, std::string_view number,
                         std::uint64_t maxResults = kMaxListedResults);

@@ -5,6 +5,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
+#include "support/RandomText.h"
 #include "support/TempDir.h"
 
 namespace keyloom {
@@ -189,12 +190,7 @@ TEST_F(DictionaryTest, LoadedWordsOutliveChangesToTheFile) {
 TEST_F(DictionaryTest, IndexAgreesWithTheScanOnAManyWordFile) {
     std::mt19937 random(16);
     const auto text = [&](std::string_view alphabet, int longest) {
-        std::string t(std::uniform_int_distribution<int>(0, longest)(random), ' ');
-        for (char& c : t) {
-            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
-                                                                    alphabet.size() - 1)(random)];
-        }
-        return t;
+        return testing::RandomText(random, alphabet, longest);
     };
     std::vector<std::string> words;
     for (int i = 0; i < 6000; ++i) {

@@ -7,20 +7,14 @@
 #include "ExampleDictionary.h"
 #include "engine/WordSearch.h"
 #include "support/PlainSearch.h"
+#include "support/RandomText.h"
 
 namespace keyloom {
 namespace {
 
 using Lines = std::vector<std::string>;
 using testing::PlainSearch;
-
-std::string RandomText(std::mt19937& random, std::string_view alphabet, int maxLength) {
-    std::string text(std::uniform_int_distribution<int>(0, maxLength)(random), ' ');
-    for (char& c : text) {
-        c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
-    }
-    return text;
-}
+using testing::RandomText;
 
 TEST(SearchDifferential, MatchesThePlainSearchOnRandomDictionaries) {
     std::mt19937 random(20261215);

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolCase{{" 1-800-cab "}, "", 0, "1-800-222\n"},
                       ToolCase{{"555 12"}, "", 1, "Wrong phone number.\n"},
                       ToolCase{{"0"}, "", 1, "not found\n"}, ToolCase{{""}, "", 1, ""},
-                      ToolCase{{"--22"}, "", 0, "BA\nAB\n"},
+                      ToolCase{{"--", "--22"}, "", 0, "BA\nAB\n"},
                       ToolCase{{"--", "--version"}, "", 0, "--8377466\n"},
                       // A batch: blocks separated by one empty line; the worst status.
                       ToolCase{{"222", "abc"}, "", 0, "CAB\n\n222\n"},
@@ -68,13 +68,14 @@ TEST(ConvertToolErrors, DictionaryFailureGoesToStandardErrorWithStatus2) {
     const auto missing = (dir.Path() / "none.dat").string();
     auto result = RunProgram(KEYLOOM_CONVERT, {"--dict", missing, "228"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Cannot open the file \"" + missing + "\".\n");
+    EXPECT_EQ(result.err, "keyloom-convert: Cannot open the file \"" + missing +
+                              "\".: No such file or directory\n");
     EXPECT_EQ(result.out, "");
 
     const auto bad = dir.Write("bad.dat", std::string(600, 'x'));
     result = RunProgram(KEYLOOM_CONVERT, {"--dict", bad, "228"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Error in the dictionary header.\n");
+    EXPECT_EQ(result.err, "keyloom-convert: Error in the dictionary header.\n");
 }
 
 TEST(ConvertToolErrors, BadCommandLinesAreRefused) {
@@ -94,7 +95,7 @@ TEST(ConvertToolBundled, FindsPhonewordsInTheBundledDictionary) {
     // The program finds dict.dat beside itself.
     const auto result = RunProgram(KEYLOOM_CONVERT, {"1-800-3569377", "--version"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "Keyloom 1.0\n");
+    EXPECT_EQ(result.out, "keyloom-convert (Keyloom) 1.0\n");
     const auto found = RunProgram(KEYLOOM_CONVERT, {"1-800-3569377"});
     EXPECT_EQ(found.status, 0);
     EXPECT_NE(("\n" + found.out).find("\n1-800-FLOWERS\n"), std::string::npos) << found.out;

@@ -316,7 +316,7 @@ TEST(DictFiles, AFailedWriteToStandardOutputIsAnError) {
     const std::vector<std::string> commands[] = {
         {"--help"}, {"--version"}, {"info", KEYLOOM_BUNDLED_DICT}, {"build", "-o", out, list}};
     for (const auto& args : commands) {
-        const auto result = RunProgram(KEYLOOM_DICT, args, {}, "/dev/full");
+        const auto result = testing::RunProgramTo(KEYLOOM_DICT, args, testing::Stdout::Full);
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "keyloom-dict: write error: No space left on device\n") << args[0];
     }

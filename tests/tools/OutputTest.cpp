@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "Output.h"
 
 namespace keyloom {
@@ -26,13 +24,46 @@ TEST(JsonString, EscapesEverythingThatIsNotPrintableAscii) {
 }
 
 TEST(JsonOutcome, NamesTheKindAndListsTheResults) {
-    std::ostringstream out;
-    WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}, {}}, out);
-    WriteJson({" 0", "0", OutcomeKind::NotFound, {}, {}}, out);
-    EXPECT_EQ(out.str(),
+    std::string text;
+    {
+        StringOutput out(text);
+        WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}}, out);
+        WriteJson({" 0", "0", OutcomeKind::NotFound, {}}, out);
+    }
+    EXPECT_EQ(text,
               "{\"input\":\"1-800-cab\",\"text\":\"1-800-CAB\",\"kind\":\"digits\","
               "\"results\":[\"1-800-222\"]}\n"
               "{\"input\":\" 0\",\"text\":\"0\",\"kind\":\"not found\",\"results\":[]}\n");
+}
+
+// Lists straight from the search's result list, in its order: one result,
+// several, and a failed text with its message.
+TEST(JsonOutcome, WritesResultListsAndFailures) {
+    const auto listed = [](std::vector<std::uint32_t> order) {
+        ConvertOutcome outcome{"228", "228", OutcomeKind::Phonewords};
+        outcome.phonewords = TResultList(3, "CATACTBAT", std::move(order));
+        return outcome;
+    };
+    ConvertOutcome failed{"2-2", "2-2", OutcomeKind::Failed};
+    failed.error = "Cannot open the file \"x\".: Permission denied";
+    std::string json;
+    std::string lines;
+    {
+        StringOutput out(json);
+        WriteJson(listed({2}), out);
+        WriteJson(listed({1, 0, 2}), out);
+        WriteJson(failed, out);
+        StringOutput plain(lines);
+        WriteLines(listed({1, 0, 2}), plain);
+        WriteLines(failed, plain);
+    }
+    EXPECT_EQ(json,
+              "{\"input\":\"228\",\"text\":\"228\",\"kind\":\"phonewords\",\"results\":[\"BAT\"]}\n"
+              "{\"input\":\"228\",\"text\":\"228\",\"kind\":\"phonewords\","
+              "\"results\":[\"ACT\",\"CAT\",\"BAT\"]}\n"
+              "{\"input\":\"2-2\",\"text\":\"2-2\",\"kind\":\"error\","
+              "\"error\":\"Cannot open the file \\\"x\\\".: Permission denied\",\"results\":[]}\n");
+    EXPECT_EQ(lines, "ACT\nCAT\nBAT\n");  // a failure prints no line
 }
 
 }  // namespace

@@ -10,21 +10,19 @@ void ConsoleView::SetPhoneText(const std::string& text) {
     phone_ = text;
 }
 
-void ConsoleView::AddResultLines(const TResultList& lines) {
-    lines_.reserve(lines_.size() + lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines_.emplace_back(lines[i]);
-    }
-}
-
-ConvertOutcome ConsoleView::Outcome() const {
-    ConvertOutcome outcome{input_, tidied_, OutcomeKind::Empty, {}, {}};
+ConvertOutcome ConsoleView::TakeOutcome() {
+    ConvertOutcome outcome{std::move(input_), std::move(tidied_), OutcomeKind::Empty, {}};
     switch (cue_) {
         case Cue::None:
             break;
         case Cue::Success:
-            outcome.kind = lines_.empty() ? OutcomeKind::Digits : OutcomeKind::Phonewords;
-            outcome.results = lines_.empty() ? std::vector<std::string>{phone_} : lines_;
+            if (results_.empty()) {
+                outcome.kind = OutcomeKind::Digits;
+                outcome.results = {std::move(phone_)};
+            } else {
+                outcome.kind = OutcomeKind::Phonewords;
+                outcome.phonewords = std::move(results_);
+            }
             break;
         case Cue::Failure:
             outcome.kind = hint_ ? OutcomeKind::NotFound : OutcomeKind::Invalid;

@@ -10,14 +10,21 @@
 
 namespace keyloom {
 
-enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound };
+enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound, Failed };
 
 struct ConvertOutcome {
+    ConvertOutcome() = default;
+    ConvertOutcome(std::string input, std::string text, OutcomeKind kind,
+                   std::vector<std::string> results = {})
+        : input(std::move(input)), text(std::move(text)), kind(kind), results(std::move(results)) {}
+
     std::string input;
     std::string text;  // the tidied text
     OutcomeKind kind = OutcomeKind::Empty;
-    std::vector<std::string> results;  // phonewords, or the one text in digits
-    std::vector<std::size_t> dialled;  // suggestions: letters of each that are dialled
+    std::vector<std::string> results;    // suggestions, or the one text in digits
+    TResultList phonewords;              // the search's results, in its order
+    std::string error;                   // why it failed, for Failed
+    std::vector<std::size_t> dialled{};  // suggestions: letters of each that are dialled
 };
 
 class ConsoleView : public TConvertView {
@@ -26,14 +33,17 @@ class ConsoleView : public TConvertView {
 
     std::string GetPhoneText() override { return phone_; }
     void SetPhoneText(const std::string& text) override;
-    void ClearResult() override { lines_.clear(); }
-    void AddResultLine(const std::string& line) override { lines_.push_back(line); }
-    void AddResultLines(const TResultList& lines) override;
+    void ClearResult() override { results_ = {}; }
+    // The lines the command writes alone, "not found" and "Wrong phone
+    // number.", follow from the outcome's kind.
+    void AddResultLine(const std::string&) override {}
+    void AddResultLines(const TResultList& lines) override { results_ = lines; }
     void ShowPanel(TSidePanel panel) override { hint_ = panel == TSidePanel::PanelHint1; }
     void PlaySuccessSound() override { cue_ = Cue::Success; }
     void PlayFailureSound() override { cue_ = Cue::Failure; }
 
-    ConvertOutcome Outcome() const;
+    // What the command left, once it has run; the view is spent then.
+    ConvertOutcome TakeOutcome();
 
   private:
     enum class Cue { None, Success, Failure };
@@ -41,7 +51,7 @@ class ConsoleView : public TConvertView {
     std::string phone_;
     std::string tidied_;
     bool tidiedSet_ = false;
-    std::vector<std::string> lines_;
+    TResultList results_;
     bool hint_ = false;
     Cue cue_ = Cue::None;
 };

@@ -1,6 +1,8 @@
 #include "Output.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace keyloom {
 namespace {
@@ -17,6 +19,8 @@ const char* KindName(OutcomeKind kind) {
             return "invalid";
         case OutcomeKind::NotFound:
             return "not found";
+        case OutcomeKind::Failed:
+            return "error";
     }
     return "empty";
 }
@@ -80,44 +84,100 @@ std::string JsonString(std::string_view bytes) {
     return out + "\"";
 }
 
-void WriteLines(const ConvertOutcome& outcome, std::ostream& out) {
+namespace {
+
+// Each result with what goes before and after it, straight from the list
+// into the buffer.  Results hold digits, dashes and letters A to Z only, so
+// they need no JSON escapes.
+void WriteEach(const TResultList& list, std::size_t from, std::size_t to, std::string_view before,
+               std::string_view after, OutputBuffer& out) {
+    const std::size_t width = list.Width();
+    const std::size_t line = before.size() + width + after.size();
+    for (std::size_t i = from; i < to;) {
+        char* at = out.Reserve(line);
+        const std::size_t fit = std::min(out.Room() / line, to - i);
+        for (const std::size_t end = i + fit; i < end; ++i) {
+            std::memcpy(at, before.data(), before.size());
+            list.CopyTo(i, at + before.size());
+            std::memcpy(at + before.size() + width, after.data(), after.size());
+            at += line;
+        }
+        out.Commit(fit * line);
+    }
+}
+
+}  // namespace
+
+void WriteLines(const ConvertOutcome& outcome, OutputBuffer& out) {
     switch (outcome.kind) {
         case OutcomeKind::Empty:
+        case OutcomeKind::Failed:
             break;
         case OutcomeKind::Invalid:
-            out << kWrongNumberText << '\n';
+            out.Write(kWrongNumberText);
+            out.Put('\n');
             break;
         case OutcomeKind::NotFound:
-            out << kNotFoundText << '\n';
+            out.Write(kNotFoundText);
+            out.Put('\n');
             break;
         case OutcomeKind::Phonewords:
         case OutcomeKind::Digits:
             for (const auto& line : outcome.results) {
-                out << line << '\n';
+                out.Write(line);
+                out.Put('\n');
             }
+            WriteEach(outcome.phonewords, 0, outcome.phonewords.size(), {}, "\n", out);
             break;
     }
 }
 
-void WriteJson(const ConvertOutcome& outcome, std::ostream& out) {
-    out << "{\"input\":" << JsonString(outcome.input) << ",\"text\":" << JsonString(outcome.text)
-        << ",\"kind\":\"" << KindName(outcome.kind) << "\",\"results\":[";
-    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
-        out << (i ? "," : "") << JsonString(outcome.results[i]);
+void WriteJson(const ConvertOutcome& outcome, OutputBuffer& out) {
+    out.Write("{\"input\":");
+    out.Write(JsonString(outcome.input));
+    out.Write(",\"text\":");
+    out.Write(JsonString(outcome.text));
+    out.Write(",\"kind\":\"");
+    out.Write(KindName(outcome.kind));
+    out.Write("\"");
+    if (outcome.kind == OutcomeKind::Failed) {
+        out.Write(",\"error\":");
+        out.Write(JsonString(outcome.error));
     }
-    out << ']';
+    out.Write(",\"results\":[");
+    const char* comma = "";
+    for (const auto& result : outcome.results) {
+        out.Write(comma);
+        out.Write(JsonString(result));
+        comma = ",";
+    }
+    if (const std::size_t n = outcome.phonewords.size(); n > 0) {
+        out.Write(comma);
+        WriteEach(outcome.phonewords, 0, n - 1, "\"", "\",", out);
+        WriteEach(outcome.phonewords, n - 1, n, "\"", "\"", out);
+    }
+    out.Write("]");
     if (!outcome.dialled.empty()) {
-        out << ",\"dialled\":[";
+        out.Write(",\"dialled\":[");
         for (std::size_t i = 0; i < outcome.dialled.size(); ++i) {
-            out << (i ? "," : "") << outcome.dialled[i];
+            out.Write(i ? "," : "");
+            out.Write(std::to_string(outcome.dialled[i]));
         }
-        out << ']';
+        out.Write("]");
     }
-    out << "}\n";
+    out.Write("}\n");
 }
 
 int ExitStatus(const ConvertOutcome& outcome) {
-    return outcome.kind == OutcomeKind::Phonewords || outcome.kind == OutcomeKind::Digits ? 0 : 1;
+    switch (outcome.kind) {
+        case OutcomeKind::Phonewords:
+        case OutcomeKind::Digits:
+            return 0;
+        case OutcomeKind::Failed:
+            return 2;
+        default:
+            return 1;
+    }
 }
 
 }  // namespace keyloom

@@ -8,7 +8,7 @@ namespace keyloom {
 
 ConvertOutcome SuggestOutcome(TDictionary& dictionary, const std::string& input,
                               const SuggestOptions& options) {
-    ConvertOutcome outcome{input, NormalizeInput(input), OutcomeKind::Empty, {}, {}};
+    ConvertOutcome outcome{input, NormalizeInput(input), OutcomeKind::Empty, {}};
     if (outcome.text.empty()) {
         return outcome;
     }

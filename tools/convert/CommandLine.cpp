@@ -1,0 +1,246 @@
+#include "CommandLine.h"
+
+#include <getopt.h>
+
+#include "app/Version.h"
+#include "engine/WrittenNumber.h"
+
+namespace keyloom {
+namespace {
+
+constexpr const char* kUsage = R"(Usage: keyloom-convert [OPTION...] [TEXT...]
+
+Converts each TEXT as the Keyloom window does when Convert is pressed:
+a number of digits and dashes gives its phonewords, most letters first,
+one a line; a text with letters gives its digits; anything else gives
+"Wrong phone number.". A number without phonewords gives "not found".
+
+With no TEXT, reads one text a line from standard input. The output of
+each text is a block of lines; blocks are separated by one empty line.
+A text that fails (a number with more phonewords than half the memory
+available can hold, a dictionary that cannot be read) is reported on
+standard error, its block stays empty, and the texts after it go on.
+
+Options:
+      --dict FILE      the word list to use (default: dict.dat beside the
+                       program)
+      --lang CODE      the word list of a language: dict-CODE.dat beside the
+                       program (en-GB, de, fr, es, it, as installed);
+                       --lang alone lists the installed ones
+      --suggest        instead of the groups as typed, try every way of
+                       cutting the digits into groups and print the best
+                       phonewords over all of them: common words first (the
+                       rarer a word, the more its letters weigh), then most
+                       letters, then fewer groups, then alphabetical. One-
+                       and two-letter words are used only when among the
+                       most common (MY, GO, TO). The last word may run up
+                       to 3 letters past the number (1-800-MATTRESS): those
+                       letters are not dialled. Typed dashes stay as cuts;
+                       letters count as their digits. Up to 40 digits.
+                       Numbers as people write them are understood:
+                       +1 (800) 356-9377, 1.800.356.9377, (800) FLOWERS; a
+                       valid number keeps its country code and area code
+                       or toll-free prefix in digits.
+      --top N          with --suggest: print at most N, from 1 (default 20)
+      --ignore-dashes  with --suggest: typed dashes are no cuts
+      --min-length N   with --suggest: use no word shorter than N letters
+                       (default 1)
+      --no-spill       with --suggest: no word runs past the number
+      --region CC      with --suggest: the country of numbers written
+                       without a country code (default: the locale's, else
+                       US)
+      --json           print one JSON object a text, one a line:
+                       {"input":..., "text": the tidied text, "kind": one of
+                       "phonewords", "digits", "invalid", "not found",
+                       "empty", "error", "results": [...]}; with --suggest
+                       also "dialled": [...], how many letters of each
+                       result are dialled; for a text that failed, "error":
+                       the message; bytes that are not valid UTF-8 appear
+                       as U+FFFD
+  -j, --jobs N         convert on N threads (default: one for each core);
+                       the output keeps the order of the texts
+  -h, --help           show this help and exit
+  -V, --version        show the version and exit
+      --               every argument after it is a TEXT, even one that
+                       begins with a dash
+
+An option's value may follow it (--top 5) or be joined to it (--top=5);
+long options may be shortened as long as they stay unambiguous (--sugg).
+
+Examples:
+  keyloom-convert 1-800-3569377            1-800-FLOWERS
+  keyloom-convert 1-800-flowers            1-800-3569377
+  keyloom-convert --suggest 18003569377    1-800-FLOWERS among the first
+  keyloom-convert --suggest --top=3 '+1 (800) 356-9377'
+  keyloom-convert --suggest --top=5 --min-length 3 555-2665
+  keyloom-convert --lang de 3863           FUNF among the results
+  keyloom-convert --json 228 'not a number'
+  printf '228\n2255\n' | keyloom-convert
+
+Exit status, the worst over all texts:
+  0  every text gave phonewords or digits
+  1  some text gave "not found" or "Wrong phone number.", or was empty;
+     or standard output could not be written ("write error" on standard
+     error)
+  2  some text failed (its message on standard error), or the command line
+     was wrong
+)";
+
+// Every option, in one place: the long name, whether it takes a value, and
+// the value getopt_long returns for it (a short option's letter where it
+// has one).
+enum OptionId : int {
+    kOptHelp = 'h',
+    kOptVersion = 'V',
+    kOptJobs = 'j',
+    kOptDict = 256,
+    kOptLang,
+    kOptSuggest,
+    kOptTop,
+    kOptIgnoreDashes,
+    kOptMinLength,
+    kOptNoSpill,
+    kOptRegion,
+    kOptJson,
+};
+
+constexpr option kLongOptions[] = {
+    {"dict", required_argument, nullptr, kOptDict},
+    {"lang", optional_argument, nullptr, kOptLang},
+    {"suggest", no_argument, nullptr, kOptSuggest},
+    {"top", required_argument, nullptr, kOptTop},
+    {"ignore-dashes", no_argument, nullptr, kOptIgnoreDashes},
+    {"min-length", required_argument, nullptr, kOptMinLength},
+    {"no-spill", no_argument, nullptr, kOptNoSpill},
+    {"region", required_argument, nullptr, kOptRegion},
+    {"json", no_argument, nullptr, kOptJson},
+    {"jobs", required_argument, nullptr, kOptJobs},
+    {"help", no_argument, nullptr, kOptHelp},
+    {"version", no_argument, nullptr, kOptVersion},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr const char* kShortOptions = "hVj:";
+
+std::size_t ParseCount(const char* option, const char* text, std::size_t least, std::size_t most) {
+    const std::string s = text;
+    if (s.empty() || s.size() > 7 || s.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(s) < least || std::stoul(s) > most) {
+        throw UsageError(std::string("--") + option + " needs a whole number from " +
+                         std::to_string(least) + " to " + std::to_string(most) + ", not '" + s +
+                         "'");
+    }
+    return std::stoul(s);
+}
+
+// Letters, then a dash and a region if any: en-GB, de, pt-BR.
+bool IsLanguageCode(const std::string& code) {
+    const auto letters = [](std::string_view s, std::size_t most) {
+        return !s.empty() && s.size() <= most &&
+               s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+                   std::string_view::npos;
+    };
+    const auto dash = code.find('-');
+    return letters(std::string_view(code).substr(0, dash), 8) &&
+           (dash == std::string::npos || letters(std::string_view(code).substr(dash + 1), 8));
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return kUsage;
+}
+
+std::string VersionLine() {
+    return std::string(kProgramName) + " (Keyloom) " + VersionText + "\n";
+}
+
+ConvertOptions ParseCommandLine(int argc, char** argv) {
+    ConvertOptions options;
+    bool listLanguages = false;
+    // getopt's own messages name the program as argv[0] does.
+    char* const invokedAs = argc > 0 ? argv[0] : nullptr;
+    char name[] = "keyloom-convert";
+    if (argc > 0) {
+        argv[0] = name;
+    }
+    optind = 0;  // start afresh
+    opterr = 1;
+    struct Restore {
+        char** argv;
+        char* first;
+        ~Restore() {
+            if (first) {
+                argv[0] = first;
+            }
+        }
+    } restore{argv, invokedAs};
+    for (int id; (id = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
+        switch (id) {
+            case kOptDict:
+                options.dictionary = optarg;
+                break;
+            case kOptLang: {
+                // The code may also come as the next argument.
+                const char* code = optarg;
+                if (!code && optind < argc && argv[optind][0] != '-') {
+                    code = argv[optind++];
+                }
+                if (!code || !*code) {
+                    listLanguages = true;
+                } else if (!IsLanguageCode(code)) {
+                    throw UsageError(std::string("'") + code + "' is no language code");
+                } else {
+                    options.language = code;
+                }
+                break;
+            }
+            case kOptSuggest:
+                options.suggest = true;
+                break;
+            case kOptTop:
+                options.suggestion.top = ParseCount("top", optarg, 1, 999999);
+                break;
+            case kOptIgnoreDashes:
+                options.suggestion.keepDashes = false;
+                break;
+            case kOptMinLength:
+                options.suggestion.minWordLength = ParseCount("min-length", optarg, 0, 999999);
+                break;
+            case kOptNoSpill:
+                options.suggestion.spill = false;
+                break;
+            case kOptRegion:
+                if (!IsKnownRegion(optarg)) {
+                    throw UsageError(std::string("--region needs a two-letter country code such "
+                                                 "as US or GB, not '") +
+                                     optarg + "'");
+                }
+                options.suggestion.region = optarg;
+                break;
+            case kOptJson:
+                options.json = true;
+                break;
+            case kOptJobs:
+                options.jobs = static_cast<unsigned>(ParseCount("jobs", optarg, 1, 1024));
+                break;
+            case kOptHelp:
+                options.action = ConvertOptions::Action::Help;
+                return options;
+            case kOptVersion:
+                options.action = ConvertOptions::Action::Version;
+                return options;
+            default:
+                throw UsageError("");  // getopt has said what is wrong
+        }
+    }
+    if (!options.dictionary.empty() && !options.language.empty()) {
+        throw UsageError("--dict and --lang name two word lists; give one");
+    }
+    if (listLanguages) {
+        options.action = ConvertOptions::Action::ListLanguages;
+    }
+    options.texts.assign(argv + optind, argv + argc);
+    return options;
+}
+
+}  // namespace keyloom

@@ -1,0 +1,87 @@
+#include "OutputBuffer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace keyloom {
+namespace {
+
+// Large enough that writing costs a system call every few thousand lines.
+constexpr std::size_t kFileBuffer = 1 << 18;
+
+[[noreturn]] void Fail(int error) {
+    if (error == EPIPE) {
+        throw BrokenPipe();
+    }
+    throw WriteError(std::string("write error: ") + std::strerror(error));
+}
+
+}  // namespace
+
+OutputBuffer::OutputBuffer(std::size_t capacity)
+    : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+
+void OutputBuffer::Write(std::string_view text) {
+    if (text.size() <= Room()) {
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+        return;
+    }
+    Flush();
+    if (text.size() >= capacity_) {
+        Drain(text.data(), text.size());
+        return;
+    }
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    used_ = text.size();
+}
+
+void OutputBuffer::MakeRoom(std::size_t n) {
+    Flush();
+    if (n > capacity_) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(n);
+        capacity_ = n;
+    }
+}
+
+void OutputBuffer::Flush() {
+    if (used_ > 0) {
+        const std::size_t size = std::exchange(used_, 0);
+        Drain(buffer_.get(), size);
+    }
+}
+
+FileOutput::FileOutput(int fd) : OutputBuffer(kFileBuffer), fd_(fd), terminal_(::isatty(fd) == 1) {}
+
+// Output still buffered here was never asked to be kept: the caller Closes.
+FileOutput::~FileOutput() = default;
+
+void FileOutput::Drain(const char* data, std::size_t size) {
+    wrote_ = true;
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(errno);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// As coreutils do: a descriptor closed from the start is no error when
+// nothing was to be written to it.
+void FileOutput::Close() {
+    Flush();
+    if (::close(fd_) != 0 && errno != EINTR && (wrote_ || errno != EBADF)) {
+        Fail(errno);
+    }
+}
+
+}  // namespace keyloom
