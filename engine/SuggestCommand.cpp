@@ -11,14 +11,19 @@ class TNotANumber : public Exception {
     TNotANumber() : Exception(kWrongNumberText) {}
 };
 
-// The one call into the suggestion engine: the tidied text, its letters
-// turned into the digits of their keys.
-std::vector<std::string> Suggestions(TDictionary& dictionary, const std::string& text,
-                                     const SuggestOptions& options) {
+// The tidied text as the engine takes it: digits and dashes, each letter
+// the digit of its key.
+std::string DigitsOf(const std::string& text) {
     if (ClassifyNumber(text) == ncInvalid) {
         throw TNotANumber();
     }
-    return SuggestPhonewords(dictionary, LettersToDigits(text), options);
+    return LettersToDigits(text);
+}
+
+// The one call into the suggestion engine.
+std::vector<std::string> Suggestions(TDictionary& dictionary, const std::string& text,
+                                     const SuggestOptions& options) {
+    return SuggestPhonewords(dictionary, DigitsOf(text), options);
 }
 
 void Refuse(TSuggestView& view, const Exception& refusal) {
