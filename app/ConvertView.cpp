@@ -1,5 +1,5 @@
-// The Convert command's view on the window's controls.  Texts cross as
-// UTF-8 bytes.
+// The Convert and Suggest commands' view on the window's controls.  Texts
+// cross as UTF-8 bytes.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,12 +46,27 @@ void TForm1::AddResultLine(const std::string& line) {
 }
 
 void TForm1::AddResultLines(const TResultList& lines) {
+    if (!lines.empty()) {
+        AppendResultText(QString::fromStdString(lines.Joined()));
+    }
+}
+
+void TForm1::AddResultLines(const std::vector<std::string>& lines) {
     if (lines.empty()) {
         return;
     }
-    // One insertion of the joined text: the document splits it into lines
-    // in one pass, and the box lays out only what it shows.
-    const QString text = QString::fromStdString(lines.Joined());
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line;
+        joined += '\n';
+    }
+    joined.pop_back();
+    AppendResultText(QString::fromStdString(joined));
+}
+
+// One insertion of the joined text: the document splits it into lines in
+// one pass, and the box lays out only what it shows.
+void TForm1::AppendResultText(const QString& text) {
     QScrollBar* scroll = MemoResult->verticalScrollBar();
     const int top = scroll->value();
     {

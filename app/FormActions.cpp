@@ -25,6 +25,8 @@ QAction* NewAction(TForm1* form, const char* name, const QString& caption, const
 void TForm1::CreateActions() {
     Convert = NewAction(this, "Convert", QStringLiteral("Con&vert"), MenuIcon("convert"),
                         &TForm1::Button1Click);
+    Suggest = NewAction(this, "Suggest", QStringLiteral("&Suggest"), MenuIcon("suggest"),
+                        &TForm1::SuggestExecute);
     ItemCopy =
         NewAction(this, "ItemCopy", QStringLiteral("&Copy"), MenuIcon("copy"), &TForm1::Copy1Click);
     ItemExit =
@@ -43,6 +45,7 @@ void TForm1::CreateMenus() {
     QMenu* main = ActionMainMenuBar1->AddMenu(QStringLiteral("&Main"));
     main->setObjectName(QStringLiteral("MenuMain"));
     main->addAction(Convert);
+    main->addAction(Suggest);
     main->addAction(ItemCopy);
     main->addSeparator();
     main->addAction(ItemExit);

@@ -1,5 +1,5 @@
-// The window's commands: the side pages, help, the web pages, Copy, Exit
-// and Convert.
+// The window's commands: the side pages, help, the web pages, Copy, Exit,
+// Convert and Suggest.
 
 #include <QLineEdit>
 
@@ -59,6 +59,10 @@ void TForm1::ItemExitExecute() {
 
 void TForm1::Button1Click() {
     RunConvert(*this, *Dictionary);
+}
+
+void TForm1::SuggestExecute() {
+    RunSuggest(*this, *Dictionary);
 }
 
 }  // namespace keyloom

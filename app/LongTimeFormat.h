@@ -2,13 +2,18 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 namespace keyloom {
 
-// The locale's long time format (hours, minutes and seconds with its own
-// separators and AM/PM) without the time-zone name that Qt's long format
-// adds, and without the blanks, comma or brackets that set it off.
-QString LongTimeFormat(const QLocale& locale);
-QString WithoutTimeZone(const QString& timeFormat);
+// The time as the locale's long time format writes it (hours, minutes and
+// seconds with its own separators, digits and day periods), without the
+// time zone that the long format adds.  The patterns are ICU's, whose
+// locale data know every field they use.
+QString LongTimeText(const QLocale& locale, QTime time);
+
+// An ICU date pattern without its time-zone field, and without the blanks,
+// comma or brackets that set it off.
+QString WithoutTimeZone(const QString& pattern);
 
 }  // namespace keyloom

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keyloom's one window: the input pane, the side pages, the mascot and the
-// clock, with the commands of its menu.  It is the Convert command's view.
+// clock, with the commands of its menu.  It is the view of the Convert and
+// the Suggest command.
 
 #include <QList>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include "RandomSource.h"
 #include "app/Version.h"
 #include "engine/ConvertCommand.h"
+#include "engine/SuggestCommand.h"
 
 class QAction;
 class QLabel;
@@ -28,7 +30,7 @@ class TActionMenuBar;
 class TDictionary;
 class TStatusBar;
 
-class TForm1 : public QMainWindow, public TConvertView {
+class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     Q_OBJECT
 
   public:
@@ -55,6 +57,7 @@ class TForm1 : public QMainWindow, public TConvertView {
     QTimer* Timer1 = nullptr;
 
     QAction* Convert = nullptr;
+    QAction* Suggest = nullptr;
     QAction* ItemCopy = nullptr;
     QAction* ItemExit = nullptr;
     QAction* UsingKeyloom = nullptr;
@@ -89,18 +92,20 @@ class TForm1 : public QMainWindow, public TConvertView {
     const QPixmap& MascotBuffer() const { return ImPicture; }
     QString ClockText() const;
 
-    // TConvertView.
+    // TConvertView, and TSuggestView where the two have the same operation.
     std::string GetPhoneText() override;
     void SetPhoneText(const std::string& text) override;
     void ClearResult() override;
     void AddResultLine(const std::string& line) override;
     void AddResultLines(const TResultList& lines) override;
+    void AddResultLines(const std::vector<std::string>& lines) override;
     void ShowPanel(TSidePanel panel) override;
     void PlaySuccessSound() override;
     void PlayFailureSound() override;
 
     // Event handlers.
     void Button1Click();
+    void SuggestExecute();
     void Copy1Click();
     void ItemExitExecute();
     void UsingKeyloom1Click();
@@ -133,6 +138,7 @@ class TForm1 : public QMainWindow, public TConvertView {
     void CreateActions();
     void CreateMenus();
     QWidget* PanelOf(TSidePanel panel) const;
+    void AppendResultText(const QString& text);
 
     std::string programDir_;
     std::unique_ptr<TRandomSource> random_;

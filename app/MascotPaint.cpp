@@ -35,8 +35,7 @@ void TForm1::PaintMascot() {
 }
 
 QString TForm1::ClockText() const {
-    const QLocale locale;
-    return locale.toString(QTime::currentTime(), LongTimeFormat(locale));
+    return LongTimeText(QLocale(), QTime::currentTime());
 }
 
 }  // namespace keyloom

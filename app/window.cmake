@@ -1,6 +1,7 @@
 # The window program: TForm1, its start-up and the `keyloom` executable.
 # Included by app/CMakeLists.txt when KEYLOOM_GUI is on.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
 
 add_library(keyloom_window STATIC
   ActionMenuBar.cpp
@@ -27,7 +28,7 @@ set_target_properties(keyloom_window PROPERTIES AUTOMOC ON)
 target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(keyloom_window
   PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls Qt6::Widgets
-  PRIVATE keyloom_resources)
+  PRIVATE keyloom_resources ICU::i18n ICU::uc)
 
 add_executable(keyloom main.cpp)
 target_link_libraries(keyloom PRIVATE keyloom_window)

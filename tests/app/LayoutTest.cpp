@@ -125,7 +125,7 @@ class LayoutTest : public QObject {
         QCOMPARE(titles.size(), 2);
         const QString icon = " [icon]";
         QCOMPARE(Describe(titles[0]->menu()),
-                 "&Main: Con&vert" + icon + ", &Copy" + icon + ", -, E&xit");
+                 "&Main: Con&vert" + icon + ", &Suggest" + icon + ", &Copy" + icon + ", -, E&xit");
         QCOMPARE(Describe(titles[1]->menu()), "&Help: &Using Keyloom" + icon +
                                                   ", -, &Keyloom on the Web, &Brimvale on the "
                                                   "Web, -, &About..." +

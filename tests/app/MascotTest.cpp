@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "ScriptedRandom.h"
 #include "WindowFixture.h"
@@ -111,7 +112,9 @@ class MascotTest : public QObject {
             QVERIFY2(form.AnimState == want.state, qPrintable(where));
             QVERIFY2(form.AnimStep == want.step, qPrintable(where));
             QVERIFY2(form.AnimFrame == want.frame, qPrintable(where));
-            QVERIFY2(scripted.log->asked == want.asked, qPrintable(where));
+            // Not QList's ==: Qt 6.4 hands memcmp a null pointer for an
+            // empty list that never held anything, which UBSan rejects.
+            QVERIFY2(std::ranges::equal(scripted.log->asked, want.asked), qPrintable(where));
         }
         QVERIFY(!scripted.log->overdrawn);
         QVERIFY(!scripted.log->outOfRange);

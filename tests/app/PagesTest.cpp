@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
+#include "controls/HotLabel.h"
 #include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;
@@ -127,6 +128,26 @@ class PagesTest : public QObject {
         QCOMPARE(window.form->EditPhone->text(), phone);
         QVERIFY(!window.form->EditPhone->hasSelectedText());
         QCOMPARE(window.form->EditPhone->cursorPosition(), 0);
+    }
+
+    // Alt+H opens the Help menu while a link is hot: the menu takes the
+    // pointer, and the link is plain at once.
+    void aMenuOpenedFromTheKeyboardEndsTheHover() {
+        TWindowFixture window;
+        QVERIFY(window.Show());
+        auto* link = window.form->findChild<keyloom::THotLabel*>("HotLabel1");
+        QWindow* handle = window.form->windowHandle();
+        const QPoint at = link->mapTo(window.form.get(), QPoint(3, 3));
+        QTest::mouseMove(handle, at + QPoint(1, 0));
+        QTest::mouseMove(handle, at);
+        QVERIFY(link->IsHovered());
+        QVERIFY(link->font().underline());
+
+        QTest::keyClick(window.form.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QVERIFY(!link->IsHovered());
+        QVERIFY(!link->font().underline());
+        QApplication::activePopupWidget()->close();
     }
 
     void exitClosesTheWindow() {

@@ -1,42 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ExampleDictionary.h"
+#include "RecordingView.h"
 #include "engine/ConvertCommand.h"
 #include "engine/Keypad.h"
 
 namespace keyloom {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// Records every call the command makes, in order.
-class RecordingView : public TConvertView {
-  public:
-    explicit RecordingView(std::string text) : phone(std::move(text)) {}
-
-    std::string GetPhoneText() override { return phone; }
-    void SetPhoneText(const std::string& text) override {
-        calls.push_back("SetPhoneText " + text);
-        phone = text;
-    }
-    void ClearResult() override { calls.push_back("ClearResult"); }
-    void AddResultLine(const std::string& line) override { calls.push_back("Line " + line); }
-    void AddResultLines(const TResultList& lines) override {
-        std::string all = "Lines";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            all += " " + std::string(lines[i]);
-        }
-        calls.push_back(all);
-    }
-    void ShowPanel(TSidePanel panel) override {
-        calls.push_back(panel == TSidePanel::PanelHint1 ? "Panel Hint1" : "Panel General");
-    }
-    void PlaySuccessSound() override { calls.push_back("Success"); }
-    void PlayFailureSound() override { calls.push_back("Failure"); }
-
-    std::string phone;
-    Calls calls;
-};
+using testing::Calls;
+using testing::RecordingView;
 
 struct ConvertCase {
     const char* typed;

@@ -3,38 +3,15 @@
 #include <filesystem>
 
 #include "ExampleDictionary.h"
+#include "RecordingView.h"
 #include "engine/SuggestCommand.h"
 #include "engine/SuggestText.h"
 
 namespace keyloom {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// Records every call the command makes, in order.
-class RecordingView : public TSuggestView {
-  public:
-    explicit RecordingView(std::string text) : phone(std::move(text)) {}
-
-    std::string GetPhoneText() override { return phone; }
-    void ClearResult() override { calls.push_back("ClearResult"); }
-    void AddResultLine(const std::string& line) override { calls.push_back("Line " + line); }
-    void AddResultLines(const std::vector<std::string>& lines) override {
-        std::string all = "Lines";
-        for (const auto& line : lines) {
-            all += " " + line;
-        }
-        calls.push_back(all);
-    }
-    void ShowPanel(TSidePanel panel) override {
-        calls.push_back(panel == TSidePanel::PanelHint1 ? "Panel Hint1" : "Panel General");
-    }
-    void PlaySuccessSound() override { calls.push_back("Success"); }
-    void PlayFailureSound() override { calls.push_back("Failure"); }
-
-    std::string phone;
-    Calls calls;
-};
+using testing::Calls;
+using testing::RecordingView;
 
 const Calls kOpening = {"Panel General", "ClearResult"};
 
@@ -52,7 +29,7 @@ void PrintTo(const SuggestCase& c, std::ostream* os) {
 
 class SuggestCommand : public ::testing::TestWithParam<SuggestCase> {};
 
-// The phone text is never rewritten: the view cannot even be asked to.
+// The phone text is never rewritten.
 TEST_P(SuggestCommand, ReportsThroughTheView) {
     const SuggestCase& c = GetParam();
     testing::OpenedDictionary fixture(kWords);
