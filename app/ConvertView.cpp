@@ -51,13 +51,13 @@ void TForm1::AddResultLines(const TResultList& lines) {
     }
 }
 
-void TForm1::AddResultLines(const std::vector<std::string>& lines) {
-    if (lines.empty()) {
+void TForm1::AddSuggestions(const std::vector<TSuggestion>& suggestions) {
+    if (suggestions.empty()) {
         return;
     }
     std::string joined;
-    for (const std::string& line : lines) {
-        joined += line;
+    for (const auto& suggestion : suggestions) {
+        joined += suggestion.text;
         joined += '\n';
     }
     joined.pop_back();

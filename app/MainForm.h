@@ -98,7 +98,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     void ClearResult() override;
     void AddResultLine(const std::string& line) override;
     void AddResultLines(const TResultList& lines) override;
-    void AddResultLines(const std::vector<std::string>& lines) override;
+    void AddSuggestions(const std::vector<TSuggestion>& suggestions) override;
     void ShowPanel(TSidePanel panel) override;
     void PlaySuccessSound() override;
     void PlayFailureSound() override;

@@ -8,13 +8,9 @@ namespace keyloom {
 namespace {
 
 // The one call into the suggestion engine, with the text as typed.
-std::vector<std::string> Suggestions(TDictionary& dictionary, const std::string& text,
+std::vector<TSuggestion> Suggestions(TDictionary& dictionary, const std::string& text,
                                      const SuggestOptions& options) {
-    std::vector<std::string> lines;
-    for (auto& s : SuggestForText(dictionary, text, options)) {
-        lines.push_back(std::move(s.text));
-    }
-    return lines;
+    return SuggestForText(dictionary, text, options);
 }
 
 void Refuse(TSuggestView& view, const Exception& refusal) {
@@ -31,7 +27,7 @@ void RunSuggest(TSuggestView& view, TDictionary& dictionary, const SuggestOption
     if (text.empty()) {
         return;
     }
-    std::vector<std::string> lines;
+    std::vector<TSuggestion> lines;
     try {
         lines = Suggestions(dictionary, text, options);
     } catch (const WrongNumberError& refusal) {
@@ -53,7 +49,7 @@ void RunSuggest(TSuggestView& view, TDictionary& dictionary, const SuggestOption
         view.ShowPanel(TSidePanel::PanelHint1);
     } else {
         view.PlaySuccessSound();
-        view.AddResultLines(lines);
+        view.AddSuggestions(lines);
     }
 }
 

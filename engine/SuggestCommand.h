@@ -19,8 +19,8 @@ class TSuggestView {
     virtual std::string GetPhoneText() = 0;
     virtual void ClearResult() = 0;
     virtual void AddResultLine(const std::string& line) = 0;
-    // One batch: the view redraws once, after the last line.
-    virtual void AddResultLines(const std::vector<std::string>& lines) = 0;
+    // One batch, best first: the view redraws once, after the last line.
+    virtual void AddSuggestions(const std::vector<TSuggestion>& suggestions) = 0;
     virtual void ShowPanel(TSidePanel panel) = 0;
     virtual void PlaySuccessSound() = 0;
     virtual void PlayFailureSound() = 0;

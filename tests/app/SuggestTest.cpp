@@ -39,10 +39,12 @@ class SuggestTest : public QObject {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QList<int>>("cues");
 
-        QTest::newRow("a toll-free number")
-            << ""
-            << "18003569377" << QStringList{"1800-FLOWERS", "1-800-FLOWERS"} << 20 << "PanelGeneral"
-            << QList<int>{102};
+        QTest::newRow("a toll-free number") << ""
+                                            << "18003569377" << QStringList{"1-800-FLOWERS"} << 18
+                                            << "PanelGeneral" << QList<int>{102};
+        QTest::newRow("as people write it") << ""
+                                            << "+1 (800) 356-9377" << QStringList{"1-800-FLOWERS"}
+                                            << 18 << "PanelGeneral" << QList<int>{102};
         QTest::newRow("as written, with letters")
             << ""
             << " 1-800-flowers " << QStringList{"1-800-FLOWERS"} << 20 << "PanelGeneral"
@@ -54,7 +56,7 @@ class SuggestTest : public QObject {
             << ""
             << "10-10" << QStringList{"not found"} << 1 << "PanelHint1" << QList<int>{103};
         QTest::newRow("not a number") << ""
-                                      << "555 12" << QStringList{"Wrong phone number."} << 1
+                                      << "555 12!" << QStringList{"Wrong phone number."} << 1
                                       << "PanelGeneral" << QList<int>{103};
         QTest::newRow("too long") << "" << QString(41, QLatin1Char('2'))
                                   << QStringList{"Suggestions take numbers of up to 40 digits."}

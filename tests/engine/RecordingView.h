@@ -25,7 +25,13 @@ class RecordingView : public TConvertView, public TSuggestView {
     void ClearResult() override { calls.push_back("ClearResult"); }
     void AddResultLine(const std::string& line) override { calls.push_back("Line " + line); }
     void AddResultLines(const TResultList& lines) override { AddLines(lines.ToStrings()); }
-    void AddResultLines(const std::vector<std::string>& lines) override { AddLines(lines); }
+    void AddSuggestions(const std::vector<TSuggestion>& suggestions) override {
+        std::vector<std::string> lines;
+        for (const auto& s : suggestions) {
+            lines.push_back(s.text);
+        }
+        AddLines(lines);
+    }
     void ShowPanel(TSidePanel panel) override {
         calls.push_back(panel == TSidePanel::PanelHint1 ? "Panel Hint1" : "Panel General");
     }

@@ -5,8 +5,8 @@
 
 namespace keyloom {
 
-// The suggestions for a typed text, as an outcome: its letters count as
-// their digits; a text that is no number is refused as Convert refuses it.
+// The window's Suggest command on a console view, as an outcome: the same
+// suggestions, refusals and "not found" as the window shows.
 ConvertOutcome SuggestOutcome(TDictionary& dictionary, const std::string& input,
                               const SuggestOptions& options);
 
