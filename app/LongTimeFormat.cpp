@@ -50,6 +50,8 @@ icu::Locale IcuLocale(const QLocale& locale) {
     if (locale.language() == QLocale::C) {
         return icu::Locale::getRoot();
     }
+    // A tag ICU cannot read gets the neutral conventions too, rather than a
+    // clock that fails on every tick.
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale icu = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
     return U_SUCCESS(status) ? icu : icu::Locale::getRoot();
