@@ -36,10 +36,6 @@ constexpr std::size_t kChunksInFlight = 4;
 // turn comes rather than made ahead as text.
 constexpr std::size_t kMadeAhead = 1 << 20;
 
-void Report(const std::string& message) {
-    std::fputs((std::string(kProgramName) + ": " + message + "\n").c_str(), stderr);
-}
-
 void Print(const ConvertOutcome& outcome, bool first, bool json, OutputBuffer& out) {
     if (json) {
         WriteJson(outcome, out);
@@ -151,7 +147,7 @@ int RunOneByOne(TextSource& texts, const Converter& converter, bool json, FileOu
             out.Flush();
         }
         if (outcome.kind == OutcomeKind::Failed) {
-            Report(outcome.error);
+            ReportError(outcome.error);
         }
     }
     return status;
@@ -223,8 +219,9 @@ class ThreadedBatch {
                 }
                 return status;
             }
-            // Write what is ready; wait only when nothing else can be done.
-            const bool wait = !more || read_ - written_ >= limit_;
+            // Write what is ready; wait only when nothing else can be done
+            // and something is still being converted.
+            const bool wait = (!more || read_ - written_ >= limit_) && written_ < read_;
             std::unique_lock lock(mutex_);
             if (wait) {
                 doneReady_.wait(lock, [&] { return done_.contains(written_); });
@@ -304,7 +301,7 @@ class ThreadedBatch {
                 Print(piece.big, true, json_, out);  // its separator is in the text
             }
             if (!piece.message.empty()) {
-                Report(piece.message);
+                ReportError(piece.message);
             }
         }
     }
