@@ -266,31 +266,32 @@ class ThreadedBatch {
 
     Converted Convert(const Chunk& chunk) const {
         Converted converted;
-        converted.pieces.emplace_back();
+        std::string text;
+        StringOutput out(text);
+        const auto endPiece = [&](Piece piece) {
+            out.Flush();
+            piece.text = std::move(text);
+            text.clear();
+            converted.pieces.push_back(std::move(piece));
+        };
         for (std::size_t i = 0; i < chunk.texts.size(); ++i) {
             ConvertOutcome outcome = converter_.Convert(chunk.texts[i]);
             converted.status = std::max(converted.status, ExitStatus(outcome));
-            Piece* piece = &converted.pieces.back();
             const bool first = chunk.number == 0 && i == 0;
             const auto& list = outcome.phonewords;
             if (list.size() * (list.Width() + 3) > kMadeAhead) {
                 if (!json_ && !first) {
-                    piece->text += '\n';
+                    out.Put('\n');
                 }
-                piece->big = std::move(outcome);
-                piece->hasBig = true;
-                piece = &converted.pieces.emplace_back();
+                endPiece({{}, std::move(outcome), true, {}});
                 continue;
             }
-            {
-                StringOutput text(piece->text);
-                Print(outcome, first, json_, text);
-            }
+            Print(outcome, first, json_, out);
             if (outcome.kind == OutcomeKind::Failed) {
-                piece->message = std::move(outcome.error);
-                converted.pieces.emplace_back();
+                endPiece({{}, {}, false, std::move(outcome.error)});
             }
         }
+        endPiece({});
         return converted;
     }
 
