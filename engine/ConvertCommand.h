@@ -30,9 +30,10 @@ class TConvertView {
 inline constexpr const char* kWrongNumberText = "Wrong phone number.";
 inline constexpr const char* kNotFoundText = "not found";
 
-// The window lists at most this many results: its result box takes some
-// seconds for a million lines, and a longer list is no use to read.
-inline constexpr std::uint64_t kResultBoxMaxResults = 1'000'000;
+// The window lists at most this many results: its result box takes about
+// a quarter of a second for them, seconds for ten times as many, and a
+// longer list is no use to read.
+inline constexpr std::uint64_t kResultBoxMaxResults = 100'000;
 
 // A number that would give more than maxResults results is refused.
 void RunConvert(TConvertView& view, TDictionary& dictionary,

@@ -172,6 +172,30 @@ class ConvertTest : public QObject {
         QCOMPARE(window.cues, std::vector<int>{102});
         QCOMPARE(window.boxes.size(), std::size_t{1});
     }
+
+    // The result box lists up to a hundred thousand results; a number that
+    // would give more is refused with the box before anything is listed.
+    void resultBoxTakesAHundredThousandResults() {
+        // Nine words on 22, as in the bundled dictionary, and two on 3.
+        TWindowFixture window(keyloom::format::EncodeDictionary(
+            {"AA", "AB", "AC", "BA", "BB", "BC", "CA", "CB", "CC", "D", "E"}));
+        QVERIFY(window.Show());
+        window.Type("22-22-22-22-22");  // 10^5 - 1 results
+        RunConvert(window, Trigger::EnterInEdit);
+        QCOMPARE(window.form->MemoResult->blockCount(), 99'999);
+        QVERIFY(window.boxes.empty());
+        QCOMPARE(window.cues.back(), 102);
+
+        window.ClearRecords();
+        window.Type("3-3-3-3-3-3-3-3-3-3-3");  // 3^11 - 1 results
+        RunConvert(window, Trigger::EnterInEdit);
+        QCOMPARE(window.boxes.size(), std::size_t{1});
+        QCOMPARE(window.boxes[0].text,
+                 QStringLiteral("This number would give 177146 phonewords, too many to list. "
+                                "Split it into fewer groups and try again."));
+        QCOMPARE(window.ResultLines(), QStringList());
+        QVERIFY(window.cues.empty());
+    }
 };
 
 KEYLOOM_TEST_MAIN(ConvertTest)

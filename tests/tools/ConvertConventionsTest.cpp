@@ -199,6 +199,20 @@ TEST_F(ConvertConventions, ThreadsKeepTheOrderOfTheTexts) {
     }
 }
 
+// The input may end anywhere, also where a thread's share of texts ends,
+// and the threads may have written everything before the end is seen.
+TEST_F(ConvertConventions, ThreadsEndWhereverTheInputEnds) {
+    for (const std::size_t lines : {0, 1, 256, 512, 513}) {
+        std::string input;
+        for (std::size_t i = 0; i < lines; ++i) {
+            input += "0\n";
+        }
+        const auto result = Run({"--jobs", "4"}, input);  // "not found" for each
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), 'f'), std::ptrdiff_t(lines));
+        EXPECT_EQ(result.status, lines == 0 ? 0 : 1) << lines;
+    }
+}
+
 // On a terminal each text's block shows as soon as it is converted, while
 // the texts after it are still to come.
 TEST_F(ConvertConventions, TerminalGetsEachBlockAtOnce) {

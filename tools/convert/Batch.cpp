@@ -36,10 +36,6 @@ constexpr std::size_t kChunksInFlight = 4;
 // turn comes rather than made ahead as text.
 constexpr std::size_t kMadeAhead = 1 << 20;
 
-void Report(const std::string& message) {
-    std::fputs((std::string(kProgramName) + ": " + message + "\n").c_str(), stderr);
-}
-
 void Print(const ConvertOutcome& outcome, bool first, bool json, OutputBuffer& out) {
     if (json) {
         WriteJson(outcome, out);
@@ -151,7 +147,7 @@ int RunOneByOne(TextSource& texts, const Converter& converter, bool json, FileOu
             out.Flush();
         }
         if (outcome.kind == OutcomeKind::Failed) {
-            Report(outcome.error);
+            ReportError(outcome.error);
         }
     }
     return status;
@@ -223,8 +219,9 @@ class ThreadedBatch {
                 }
                 return status;
             }
-            // Write what is ready; wait only when nothing else can be done.
-            const bool wait = !more || read_ - written_ >= limit_;
+            // Write what is ready; wait only when nothing else can be done
+            // and something is still being converted.
+            const bool wait = (!more || read_ - written_ >= limit_) && written_ < read_;
             std::unique_lock lock(mutex_);
             if (wait) {
                 doneReady_.wait(lock, [&] { return done_.contains(written_); });
@@ -269,31 +266,32 @@ class ThreadedBatch {
 
     Converted Convert(const Chunk& chunk) const {
         Converted converted;
-        converted.pieces.emplace_back();
+        std::string text;
+        StringOutput out(text);
+        const auto endPiece = [&](Piece piece) {
+            out.Flush();
+            piece.text = std::move(text);
+            text.clear();
+            converted.pieces.push_back(std::move(piece));
+        };
         for (std::size_t i = 0; i < chunk.texts.size(); ++i) {
             ConvertOutcome outcome = converter_.Convert(chunk.texts[i]);
             converted.status = std::max(converted.status, ExitStatus(outcome));
-            Piece* piece = &converted.pieces.back();
             const bool first = chunk.number == 0 && i == 0;
             const auto& list = outcome.phonewords;
             if (list.size() * (list.Width() + 3) > kMadeAhead) {
                 if (!json_ && !first) {
-                    piece->text += '\n';
+                    out.Put('\n');
                 }
-                piece->big = std::move(outcome);
-                piece->hasBig = true;
-                piece = &converted.pieces.emplace_back();
+                endPiece({{}, std::move(outcome), true, {}});
                 continue;
             }
-            {
-                StringOutput text(piece->text);
-                Print(outcome, first, json_, text);
-            }
+            Print(outcome, first, json_, out);
             if (outcome.kind == OutcomeKind::Failed) {
-                piece->message = std::move(outcome.error);
-                converted.pieces.emplace_back();
+                endPiece({{}, {}, false, std::move(outcome.error)});
             }
         }
+        endPiece({});
         return converted;
     }
 
@@ -304,7 +302,7 @@ class ThreadedBatch {
                 Print(piece.big, true, json_, out);  // its separator is in the text
             }
             if (!piece.message.empty()) {
-                Report(piece.message);
+                ReportError(piece.message);
             }
         }
     }

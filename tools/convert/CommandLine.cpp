@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include <cstdio>
+
 #include "app/Version.h"
 #include "engine/WrittenNumber.h"
 
@@ -152,6 +154,17 @@ std::string UsageText() {
 
 std::string VersionLine() {
     return std::string(kProgramName) + " (Keyloom) " + VersionText + "\n";
+}
+
+void ReportError(const std::string& message) {
+    std::fputs((std::string(kProgramName) + ": " + message + "\n").c_str(), stderr);
+}
+
+void ReportUsageError(const UsageError& error) {
+    if (*error.what()) {
+        ReportError(error.what());
+    }
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
 }
 
 ConvertOptions ParseCommandLine(int argc, char** argv) {

@@ -37,4 +37,9 @@ ConvertOptions ParseCommandLine(int argc, char** argv);
 std::string UsageText();
 std::string VersionLine();
 
+// A message on standard error, after the program's name.
+void ReportError(const std::string& message);
+// What a wrong command line gets: its message, then where to find help.
+void ReportUsageError(const UsageError& error);
+
 }  // namespace keyloom

@@ -18,10 +18,6 @@ namespace {
 
 using namespace keyloom;
 
-void Report(const std::string& message) {
-    std::fputs((std::string(kProgramName) + ": " + message + "\n").c_str(), stderr);
-}
-
 unsigned Cores() {
     cpu_set_t cpus;
     if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
@@ -65,7 +61,7 @@ int Convert(const ConvertOptions& options, FileOutput& out) {
     try {
         return RunBatch(texts, converter, options.json, jobs, out);
     } catch (const ReadError& e) {
-        Report(e.what());
+        ReportError(e.what());
         return 2;
     }
 }
@@ -77,10 +73,7 @@ int main(int argc, char** argv) {
     try {
         options = ParseCommandLine(argc, argv);
     } catch (const UsageError& e) {
-        if (*e.what()) {
-            Report(e.what());
-        }
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+        ReportUsageError(e);
         return 2;
     }
     FileOutput out(STDOUT_FILENO);
@@ -105,8 +98,7 @@ int main(int argc, char** argv) {
         out.Close();
         return status;
     } catch (const UsageError& e) {
-        Report(e.what());
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+        ReportUsageError(e);
         return 2;
     } catch (const BrokenPipe&) {
         // The reader has all it wanted: end as a closed pipe ends a program.
@@ -114,7 +106,7 @@ int main(int argc, char** argv) {
         std::raise(SIGPIPE);
         return 1;
     } catch (const WriteError& e) {
-        Report(e.what());
+        ReportError(e.what());
         return 1;
     }
 }
