@@ -6,7 +6,8 @@
 // largest resident size), engine_ms (search and sort plus writing the same
 // bytes, in this process), x_engine (the process against that, by CPU
 // time), bytes_per_result (peak beyond a run that only loads the words),
-// us_per_number (a batch beyond the load), speedup (-j2 against -j1).
+// us_per_number (a batch beyond the load), speedup (-j2 against -j1) and
+// two_processes_speedup (what the machine gives two processes at once).
 
 #include <benchmark/benchmark.h>
 
@@ -37,33 +38,45 @@ struct Run {
     double peakMiB = 0;
 };
 
-// The program with its arguments, standard input from a file, output to
-// /dev/null; no shell.
-Run Spawn(const std::vector<std::string>& command, const std::string& input) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const auto& a : command) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
+struct Job {
+    std::vector<std::string> command;  // the program, then its arguments
+    std::string input;
+};
+
+// The jobs run side by side, each with standard input from its file and
+// output to /dev/null; no shell.  The time until the last ends, the CPU
+// time of all, the largest peak.
+Run Spawn(const std::vector<Job>& jobs) {
     Run run;
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "cannot run %s\n", argv[0]);
-        std::exit(1);
+    std::vector<pid_t> pids;
+    for (const auto& job : jobs) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, job.input.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv;
+        for (const auto& a : job.command) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            std::fprintf(stderr, "cannot run %s\n", argv[0]);
+            std::exit(1);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        pids.push_back(pid);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    run.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.peakMiB = double(usage.ru_maxrss) / 1024;
-    posix_spawn_file_actions_destroy(&actions);
+    for (const pid_t pid : pids) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        run.cpu += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        run.peakMiB = std::max(run.peakMiB, double(usage.ru_maxrss) / 1024);
+    }
+    run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;
 }
 
@@ -90,12 +103,15 @@ class Launcher {
         from_ = replies[0];
     }
 
-    Run Launch(const std::vector<std::string>& command, const std::string& input) {
+    Run Launch(const std::vector<Job>& jobs) {
+        // Each job: its words, its input, then an empty word.
         std::string request;
-        for (const auto& part : command) {
-            request += part + '\0';
+        for (const auto& job : jobs) {
+            for (const auto& part : job.command) {
+                request += part + '\0';
+            }
+            request += job.input + '\0' + '\0';
         }
-        request += input + '\0';
         const std::uint64_t size = request.size();
         Run run;
         if (!WriteAll(to_, &size, sizeof size) || !WriteAll(to_, request.data(), size) ||
@@ -127,15 +143,21 @@ class Launcher {
             if (!ReadAll(from, request.data(), size)) {
                 return;
             }
-            std::vector<std::string> parts;
+            std::vector<Job> jobs(1);
             for (std::size_t at = 0; at < request.size();) {
                 const auto end = request.find('\0', at);
-                parts.push_back(request.substr(at, end - at));
+                std::string part = request.substr(at, end - at);
                 at = end + 1;
+                if (!part.empty()) {
+                    jobs.back().command.push_back(std::move(part));
+                    continue;
+                }
+                jobs.back().input = jobs.back().command.back();
+                jobs.back().command.pop_back();
+                jobs.emplace_back();
             }
-            const std::string input = parts.back();
-            parts.pop_back();
-            const Run run = Spawn(parts, input);
+            jobs.pop_back();
+            const Run run = Spawn(jobs);
             WriteAll(to, &run, sizeof run);
         }
     }
@@ -149,7 +171,7 @@ Launcher launcher;
 Run RunProcess(const std::string& program, std::vector<std::string> args,
                const std::string& input = "/dev/null") {
     args.insert(args.begin(), program);
-    return launcher.Launch(args, input);
+    return launcher.Launch({{args, input}});
 }
 
 // The best of a few runs: the machine is shared, and the least is what
@@ -269,17 +291,27 @@ void BM_Batch(benchmark::State& state, std::string which) {
     std::remove(input.c_str());
 }
 
+// --jobs 2 against --jobs 1, and beside it what two cores give two
+// processes with half the numbers each: on a machine whose cores are busy
+// with other work, that is the most threads can give.
 void BM_SuggestJobs(benchmark::State& state, std::string which) {
     const std::string input = Numbers(kBatch, 10, "0123456789", 10);
+    const std::string first = Numbers(kBatch / 2, 10, "0123456789", 10);
+    const std::string second = Numbers(kBatch / 2, 10, "0123456789", 11);
     for (auto _ : state) {
-        const Run one = RunProcess(Program(which), {"--suggest", "--jobs=1"}, input);
+        const std::vector<std::string> suggest = {Program(which), "--suggest", "--jobs=1"};
+        const Run one = launcher.Launch({{suggest, input}});
+        const Run halves = launcher.Launch({{suggest, first}, {suggest, second}});
         const Run two = RunProcess(Program(which), {"--suggest", "--jobs=2"}, input);
         Report(state, two);
         state.counters["wall_j1_s"] = one.wall;
         state.counters["cpu_j1_s"] = one.cpu;
         state.counters["speedup"] = one.wall / two.wall;
+        state.counters["two_processes_speedup"] = one.wall / halves.wall;
     }
-    std::remove(input.c_str());
+    for (const auto& file : {input, first, second}) {
+        std::remove(file.c_str());
+    }
 }
 
 std::string before;

@@ -86,9 +86,10 @@ BENCHMARK(BM_SearchExplosive)->Unit(benchmark::kMillisecond);
 void BM_WriteExplosiveOutput(benchmark::State& state) {
     const auto results = keyloom::SearchWords(Bundled(), kExplosive);
     std::FILE* sink = std::fopen("/dev/null", "w");
+    std::string line(results.Width(), '\0');
     for (auto _ : state) {
         for (std::size_t i = 0; i < results.size(); ++i) {
-            const auto line = results[i];
+            results.CopyTo(i, line.data());
             std::fwrite(line.data(), 1, line.size(), sink);
             std::fputc('\n', sink);
         }

@@ -59,8 +59,9 @@ void Sort(std::vector<Letter>& letters, std::vector<std::uint32_t>& items) {
         pending.pop_back();
         while (true) {
             const Letter pivot = letters[(l + r) / 2];
+            const Letter first = letters[l];
             const auto equal = std::find_if(letters.begin() + l + 1, letters.begin() + r + 1,
-                                            [&](Letter k) { return k != letters[l]; });
+                                            [first](Letter k) { return k != first; });
             if (equal == letters.begin() + r + 1) {
                 SortEqualRun(items.data() + l, static_cast<std::size_t>(r - l + 1), false);
                 break;

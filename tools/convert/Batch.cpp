@@ -1,31 +1,19 @@
 #include "Batch.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
-#include <new>
 #include <thread>
 
-#include "AvailableMemory.h"
 #include "CommandLine.h"
 #include "Output.h"
-#include "SuggestOutcome.h"
-#include "engine/Keypad.h"
 
 namespace keyloom {
 namespace {
-
-// Results any machine holds at once (8 MiB at most); past them the memory
-// the system has to spare decides.
-constexpr std::uint64_t kAlwaysHeld = 1 << 20;
 
 // Texts handed to a thread at a time, and how many such chunks may wait
 // converted or unconverted for each thread.
@@ -46,95 +34,6 @@ void Print(const ConvertOutcome& outcome, bool first, bool json, OutputBuffer& o
     }
     WriteLines(outcome, out);
 }
-
-}  // namespace
-
-bool ArgumentTexts::Next(std::string& text) {
-    if (next_ == texts_.size()) {
-        return false;
-    }
-    text = texts_[next_++];
-    return true;
-}
-
-bool LineReader::Next(std::string& text) {
-    while (true) {
-        const auto newline = buffer_.find('\n', start_);
-        if (newline != std::string::npos) {
-            text.assign(buffer_, start_, newline - start_);
-            start_ = newline + 1;
-            return true;
-        }
-        if (ended_) {
-            if (start_ == buffer_.size()) {
-                return false;
-            }
-            text.assign(buffer_, start_);
-            start_ = buffer_.size();
-            return true;
-        }
-        buffer_.erase(0, start_);
-        start_ = 0;
-        constexpr std::size_t kBlock = 1 << 16;
-        const std::size_t held = buffer_.size();
-        buffer_.resize(held + kBlock);
-        ssize_t n;
-        do {
-            n = ::read(fd_, buffer_.data() + held, kBlock);
-        } while (n < 0 && errno == EINTR);
-        if (n < 0) {
-            throw ReadError(std::string("read error: ") + std::strerror(errno));
-        }
-        buffer_.resize(held + static_cast<std::size_t>(n));
-        ended_ = n == 0;
-    }
-}
-
-Converter::Converter(TDictionary& dictionary, const BatchSettings& settings,
-                     std::string dictionaryFailure)
-    : dictionary_(dictionary),
-      settings_(settings),
-      dictionaryFailure_(std::move(dictionaryFailure)) {}
-
-ConvertOutcome Converter::Attempt(const std::string& text, std::uint64_t maxResults) const {
-    if (settings_.suggest) {
-        return SuggestOutcome(dictionary_, text, settings_.suggestion);
-    }
-    ConsoleView view(text);
-    RunConvert(view, dictionary_, maxResults);
-    return view.TakeOutcome();
-}
-
-ConvertOutcome Converter::Failed(const std::string& text, std::string message) const {
-    ConvertOutcome outcome{text, NormalizeInput(text), OutcomeKind::Failed, {}};
-    outcome.error = std::move(message);
-    return outcome;
-}
-
-ConvertOutcome Converter::Convert(const std::string& text) const {
-    try {
-        try {
-            return Attempt(text, kAlwaysHeld);
-        } catch (const TooManyResults&) {
-            // Refused only when the list would take more than half of what
-            // the system can spare now.
-            return Attempt(text, AvailableMemory() / 2 / kResultListBytesPerResult);
-        }
-    } catch (const FileError& e) {
-        // An unopened dictionary fails with an empty path; the reason it is
-        // unopened says more.
-        if (!dictionaryFailure_.empty() && e.what() == CannotOpenMessage("")) {
-            return Failed(text, dictionaryFailure_);
-        }
-        return Failed(text, std::string(e.what()) + ": " + e.Reason());
-    } catch (const Exception& e) {
-        return Failed(text, e.what());
-    } catch (const std::bad_alloc&) {
-        return Failed(text, "Out of memory.");
-    }
-}
-
-namespace {
 
 int RunOneByOne(TextSource& texts, const Converter& converter, bool json, FileOutput& out) {
     int status = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace keyloom {
 namespace {
@@ -97,10 +96,9 @@ void WriteEach(const TResultList& list, std::size_t from, std::size_t to, std::s
         char* at = out.Reserve(line);
         const std::size_t fit = std::min(out.Room() / line, to - i);
         for (const std::size_t end = i + fit; i < end; ++i) {
-            std::memcpy(at, before.data(), before.size());
-            list.CopyTo(i, at + before.size());
-            std::memcpy(at + before.size() + width, after.data(), after.size());
-            at += line;
+            at = std::copy(before.begin(), before.end(), at);
+            list.CopyTo(i, at);
+            at = std::copy(after.begin(), after.end(), at + width);
         }
         out.Commit(fit * line);
     }

@@ -26,6 +26,9 @@ OutputBuffer::OutputBuffer(std::size_t capacity)
     : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
 
 void OutputBuffer::Write(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
     if (text.size() <= Room()) {
         std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();

@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "AvailableMemory.h"
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Languages.h"

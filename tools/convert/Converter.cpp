@@ -1,0 +1,62 @@
+#include "Converter.h"
+
+#include <new>
+
+#include "AvailableMemory.h"
+#include "SuggestOutcome.h"
+#include "engine/Keypad.h"
+
+namespace keyloom {
+namespace {
+
+// Results any machine holds at once (8 MiB at most); past them the memory
+// the system has to spare decides.
+constexpr std::uint64_t kAlwaysHeld = 1 << 20;
+
+}  // namespace
+
+Converter::Converter(TDictionary& dictionary, const BatchSettings& settings,
+                     std::string dictionaryFailure)
+    : dictionary_(dictionary),
+      settings_(settings),
+      dictionaryFailure_(std::move(dictionaryFailure)) {}
+
+ConvertOutcome Converter::Attempt(const std::string& text, std::uint64_t maxResults) const {
+    if (settings_.suggest) {
+        return SuggestOutcome(dictionary_, text, settings_.suggestion);
+    }
+    ConsoleView view(text);
+    RunConvert(view, dictionary_, maxResults);
+    return view.TakeOutcome();
+}
+
+ConvertOutcome Converter::Failed(const std::string& text, std::string message) const {
+    ConvertOutcome outcome{text, NormalizeInput(text), OutcomeKind::Failed, {}};
+    outcome.error = std::move(message);
+    return outcome;
+}
+
+ConvertOutcome Converter::Convert(const std::string& text) const {
+    try {
+        try {
+            return Attempt(text, kAlwaysHeld);
+        } catch (const TooManyResults&) {
+            // Refused only when the list would take more than half of what
+            // the system can spare now.
+            return Attempt(text, AvailableMemory() / 2 / kResultListBytesPerResult);
+        }
+    } catch (const FileError& e) {
+        // An unopened dictionary fails with an empty path; the reason it is
+        // unopened says more.
+        if (!dictionaryFailure_.empty() && e.what() == CannotOpenMessage("")) {
+            return Failed(text, dictionaryFailure_);
+        }
+        return Failed(text, std::string(e.what()) + ": " + e.Reason());
+    } catch (const Exception& e) {
+        return Failed(text, e.what());
+    } catch (const std::bad_alloc&) {
+        return Failed(text, "Out of memory.");
+    }
+}
+
+}  // namespace keyloom
