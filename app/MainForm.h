@@ -4,13 +4,14 @@
 // clock, with the commands of its menu.  It is the view of the Convert and
 // the Suggest command.
 
-#include <QList>
 #include <QMainWindow>
-#include <QPixmap>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "Clock.h"
+#include "MascotAnimation.h"
+#include "MascotPicture.h"
 #include "RandomSource.h"
 #include "app/Version.h"
 #include "engine/ConvertCommand.h"
@@ -27,16 +28,20 @@ namespace keyloom {
 
 class TActionMenuBar;
 class TDictionary;
+class TInputPane;
 class TResultBox;
+class TSidePane;
 class TStatusBar;
 
 class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     Q_OBJECT
 
   public:
-    // programDir: where dict.dat is looked for; random: the mascot's source.
+    // programDir: where dict.dat is looked for; random: the mascot's source;
+    // clock: the status clock's time of day.
     explicit TForm1(std::string programDir = ProgramDir,
-                    std::unique_ptr<TRandomSource> random = MakeRandomSource());
+                    std::unique_ptr<TRandomSource> random = MakeRandomSource(),
+                    TClock clock = LocalTime);
     ~TForm1() override;
 
     // Controls the window's operations use; the others are found by name.
@@ -69,16 +74,12 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     QAction* BrimvaleontheWeb = nullptr;
     QAction* About = nullptr;
 
-    // The mascot's state machine; FormCreate gives the start values.
-    enum : std::int32_t { asIdle = 0, asPlaying = 1, asPaused = 2 };
-    std::int32_t AnimState = 0;
-    std::int32_t AnimSequence = 0;
-    std::int32_t AnimStep = 0;
-    std::int32_t AnimFrame = 0;
-    std::int32_t LastSequence = 0;
-
-    QWidget* CurrentPanel = nullptr;
+    // The mascot's state; FormCreate gives the start values.
+    TMascotAnimation Mascot;
     std::unique_ptr<TDictionary> Dictionary;
+
+    // The side page now shown.
+    QWidget* CurrentPanel() const;
 
     // Commands.
     void ShowPanel(QWidget* panel);
@@ -93,7 +94,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     // The mascot and the clock.
     void AdvanceAnimation();
     void PaintMascot();
-    const QPixmap& MascotBuffer() const { return ImPicture; }
+    const QPixmap& MascotBuffer() const { return mascotPicture_.Buffer(); }
     QString ClockText() const;
     // The options the last Suggest ran with.
     const SuggestOptions& LastSuggestOptions() const { return lastSuggestOptions_; }
@@ -145,13 +146,14 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     void CreateStatusBar();
     void CreateActions();
     void CreateMenus();
-    QWidget* PanelOf(TSidePanel panel) const;
     void RunSuggestWith(const SuggestOptions& options);
 
     std::string programDir_;
     std::unique_ptr<TRandomSource> random_;
-    QList<QPixmap> ImageList1;
-    QPixmap ImPicture;            // Im's drawing buffer, made on first use
+    TClock clock_;
+    std::unique_ptr<TInputPane> inputPane_;
+    std::unique_ptr<TSidePane> sidePane_;
+    TMascotPicture mascotPicture_;
     QPainter* canvas_ = nullptr;  // the window's canvas while it paints
     QString topics_;              // the last topic words, for the session
     SuggestOptions lastSuggestOptions_;

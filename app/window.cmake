@@ -3,30 +3,26 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 
+# The mascot's gestures: plain state, no Qt, tested without a window.
+add_library(keyloom_mascot STATIC MascotAnimation.cpp RandomSource.cpp)
+target_include_directories(keyloom_mascot PUBLIC ${PROJECT_SOURCE_DIR})
+
 add_library(keyloom_window STATIC
   ActionMenuBar.cpp
   BoldLabel.cpp
   BusyCursor.cpp
-  ConvertView.cpp
   DesignPalette.cpp
-  FormActions.cpp
-  FormCommands.cpp
   FormDesign.cpp
-  FormHandlers.cpp
-  FormLayout.cpp
-  FormLifecycle.cpp
   HandlerGuard.cpp
+  InputPane.cpp
   LongTimeFormat.cpp
   MainForm.cpp
-  Mascot.cpp
-  MascotPaint.cpp
+  MascotPicture.cpp
   Pictures.cpp
-  RandomSource.cpp
   ResultBound.cpp
   ResultBox.cpp
   SaveDialog.cpp
-  SidePages.cpp
-  SoundCues.cpp
+  SidePane.cpp
   StatusBar.cpp
   TopicDialog.cpp
   WebPages.cpp
@@ -34,7 +30,8 @@ add_library(keyloom_window STATIC
 set_target_properties(keyloom_window PROPERTIES AUTOMOC ON)
 target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(keyloom_window
-  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls Qt6::Widgets
+  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls keyloom_mascot
+         Qt6::Widgets
   PRIVATE keyloom_resources keyloom_console keyloom_wordlist ICU::i18n ICU::uc)
 
 add_executable(keyloom main.cpp)

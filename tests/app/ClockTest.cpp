@@ -11,7 +11,9 @@
 #include "support/QtTestMain.h"
 
 using keyloom::LongTimeText;
+using keyloom::MakeRandomSource;
 using keyloom::WithoutTimeZone;
+using keyloom::testing::ExampleDictionary;
 using keyloom::testing::TWindowFixture;
 
 namespace {
@@ -136,7 +138,8 @@ class ClockTest : public QObject {
         QFETCH(QString, locale);
         QFETCH(QString, pattern);
         QLocale::setDefault(QLocale(locale));
-        TWindowFixture window;
+        TWindowFixture window(ExampleDictionary(), MakeRandomSource(),
+                              [] { return QTime(14, 5, 9); });
         window.form->Timer1->stop();
         window.form->Timer1Timer();
         const QString clock = window.form->StatusBar1->PanelText(0);
@@ -144,30 +147,36 @@ class ClockTest : public QObject {
     }
 
     // About seven ticks a second, one repaint of the panel when the second
-    // changes.
+    // changes.  The test sets the time, so no tick waits for a real second.
     void sameTextNoRepaint() {
-        TWindowFixture window;
+        QTime now(14, 5, 9);
+        TWindowFixture window(ExampleDictionary(), MakeRandomSource(), [&now] { return now; });
         window.form->Timer1->stop();
         QVERIFY(window.Show());
         QLabel* panel = window.form->StatusBar1->Panel(0);
         TPaintCounter counter(panel);
 
-        // Right after a second turns, so the ticks below fall within it.
-        const QString start = window.form->ClockText();
-        QTRY_VERIFY_WITH_TIMEOUT(window.form->ClockText() != start, 2000);
         window.form->Timer1Timer();
         QTest::qWait(30);
         const QString shown = window.form->StatusBar1->PanelText(0);
         counter.paints = 0;
+        // Five ticks 150 ms apart, all within the same second.
         for (int tick = 0; tick < 5; ++tick) {
+            now = now.addMSecs(150);
             window.form->Timer1Timer();
             QTest::qWait(20);
         }
-        if (window.form->StatusBar1->PanelText(0) == shown) {
-            QCOMPARE(counter.paints, 0);
-        }
+        QCOMPARE(window.form->StatusBar1->PanelText(0), shown);
+        QCOMPARE(counter.paints, 0);
+
+        // The next second repaints it.
+        now = QTime(14, 5, 10);
+        window.form->Timer1Timer();
+        QVERIFY(window.form->StatusBar1->PanelText(0) != shown);
+        QTRY_VERIFY(counter.paints > 0);
 
         // A new text does repaint.
+        counter.paints = 0;
         window.form->StatusBar1->SetPanelText(0, "x");
         QTRY_VERIFY(counter.paints > 0);
     }

@@ -17,15 +17,6 @@ namespace {
 
 const QString kHost = QStringLiteral(KEYLOOM_WEB_HOST);
 
-// The addresses the stand-in xdg-open was given, so far.
-QStringList Opened(const QString& log) {
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
 // A link on its page, or a menu action.
 void Run(TWindowFixture& window, const QString& page, const QString& control) {
     if (page.isEmpty()) {
@@ -72,12 +63,9 @@ class CommandsTest : public QObject {
         QFETCH(QString, address);
         TWindowFixture window;
         QVERIFY(window.Show());
-        const QString log = QString::fromStdString(window.ProgramFolder()) + "opened.log";
-        qputenv("KEYLOOM_OPENED_LOG", log.toLocal8Bit());
-
         Run(window, page, control);
 
-        QTRY_COMPARE(Opened(log), QStringList{address});
+        QTRY_COMPARE(window.opener.Calls(), QList<QStringList>{{address}});
         QCOMPARE(window.VisiblePage(), page.isEmpty() ? QStringLiteral("PanelGeneral") : page);
         QVERIFY(window.boxes.empty());
     }

@@ -5,28 +5,19 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "MascotTicks.h"
 #include "ScriptedRandom.h"
 #include "WindowFixture.h"
 #include "app/StatusBar.h"
 #include "support/QtTestMain.h"
 
 using keyloom::TForm1;
+using keyloom::TMascotAnimation;
 using keyloom::testing::TScriptedRandom;
+using keyloom::testing::TTick;
 using keyloom::testing::TWindowFixture;
 
 namespace {
-
-// The state after one tick, and the n of each number that tick drew.
-struct TTick {
-    int state;
-    int step;
-    int frame;
-    QList<int> asked;
-};
-
-constexpr int I = TForm1::asIdle;
-constexpr int P = TForm1::asPlaying;
-constexpr int W = TForm1::asPaused;
 
 // A window whose timer is stopped, so only the test's ticks count.
 struct TScriptedWindow {
@@ -56,8 +47,6 @@ QImage MascotOnScreen(TForm1& form) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TTick)
-
 class MascotTest : public QObject {
     Q_OBJECT
 
@@ -65,38 +54,17 @@ class MascotTest : public QObject {
     void startValues() {
         TScriptedWindow scripted({});
         TForm1& form = scripted.form();
-        QCOMPARE((QList<int>{form.AnimState, form.AnimSequence, form.AnimStep, form.AnimFrame,
-                             form.LastSequence}),
-                 (QList<int>{I, 0, 0, 4, -1}));
+        const TMascotAnimation& mascot = form.Mascot;
+        QCOMPARE((QList<int>{mascot.AnimState, mascot.AnimSequence, mascot.AnimStep,
+                             mascot.AnimFrame, mascot.LastSequence}),
+                 (QList<int>{TMascotAnimation::asIdle, 0, 0, 4, -1}));
         QCOMPARE(scripted.log->seeds, 1);
         QVERIFY(scripted.log->asked.isEmpty());
     }
 
-    void ticks_data() {
-        QTest::addColumn<QList<int>>("draws");
-        QTest::addColumn<QList<TTick>>("ticks");
-
-        // Row 0, started at tick t, resumed at r.
-        QTest::newRow("row 0, r = t + 2")
-            << QList<int>{1, 0, 1, 0}
-            << QList<TTick>{{P, 1, 1, {20, 4}}, {P, 2, 0, {}}, {P, 3, 0, {10}}, {P, 4, 0, {}},
-                            {P, 5, 1, {}},      {P, 6, 4, {}}, {I, 6, 4, {}},   {I, 6, 4, {20}}};
-        QTest::newRow("row 0, r > t + 2")
-            << QList<int>{1, 0, 0, 5, 1}
-            << QList<TTick>{{P, 1, 1, {20, 4}}, {P, 2, 0, {}},   {W, 2, 0, {10}},
-                            {W, 2, 0, {10}},    {P, 3, 0, {10}}, {P, 4, 0, {}},
-                            {P, 5, 1, {}},      {P, 6, 4, {}},   {I, 6, 4, {}}};
-        QTest::newRow("row 3, a blink")
-            << QList<int>{1, 3} << QList<TTick>{{P, 1, 7, {20, 4}}, {P, 2, 4, {}}, {I, 2, 4, {}}};
-        QTest::newRow("idle ticks that fail the start")
-            << QList<int>{0, 19, 2}
-            << QList<TTick>{{I, 0, 4, {20}}, {I, 0, 4, {20}}, {I, 0, 4, {20}}};
-        // After a blink the next start draws again until another row comes.
-        QTest::newRow("never the same row twice")
-            << QList<int>{1, 3, 1, 3, 3, 2}
-            << QList<TTick>{
-                   {P, 1, 7, {20, 4}}, {P, 2, 4, {}}, {I, 2, 4, {}}, {P, 1, 5, {20, 4, 4, 4}}};
-    }
+    // The same scripts through the window's timer handler: the window's
+    // source, seeded once, drives the gestures.
+    void ticks_data() { keyloom::testing::AddMascotScripts(); }
 
     void ticks() {
         QFETCH(QList<int>, draws);
@@ -109,9 +77,9 @@ class MascotTest : public QObject {
             form.Timer1Timer();
             const TTick& want = ticks[t];
             const QString where = QStringLiteral("tick %1").arg(t);
-            QVERIFY2(form.AnimState == want.state, qPrintable(where));
-            QVERIFY2(form.AnimStep == want.step, qPrintable(where));
-            QVERIFY2(form.AnimFrame == want.frame, qPrintable(where));
+            QVERIFY2(form.Mascot.AnimState == want.state, qPrintable(where));
+            QVERIFY2(form.Mascot.AnimStep == want.step, qPrintable(where));
+            QVERIFY2(form.Mascot.AnimFrame == want.frame, qPrintable(where));
             // Not QList's ==: Qt 6.4 hands memcmp a null pointer for an
             // empty list that never held anything, which UBSan rejects.
             QVERIFY2(std::ranges::equal(scripted.log->asked, want.asked), qPrintable(where));
@@ -162,7 +130,7 @@ class MascotTest : public QObject {
         QVERIFY(scripted.window.Show());
         form.Timer1Timer();
         form.Timer1Timer();
-        QCOMPARE(form.AnimFrame, 0);
+        QCOMPARE(form.Mascot.AnimFrame, 0);
         scripted.log->asked.clear();
 
         form.repaint();
@@ -170,8 +138,8 @@ class MascotTest : public QObject {
         QTest::qWait(20);
 
         QCOMPARE(MascotOnScreen(form), Composed(form, 0));
-        QCOMPARE(form.AnimStep, 2);
-        QCOMPARE(form.AnimFrame, 0);
+        QCOMPARE(form.Mascot.AnimStep, 2);
+        QCOMPARE(form.Mascot.AnimFrame, 0);
         QVERIFY(scripted.log->asked.isEmpty());
     }
 

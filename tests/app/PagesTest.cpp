@@ -83,7 +83,7 @@ class PagesTest : public QObject {
             Perform(window, step);
         }
         QCOMPARE(window.VisiblePage(), page);
-        QCOMPARE(window.form->CurrentPanel->objectName(), page);
+        QCOMPARE(window.form->CurrentPanel()->objectName(), page);
     }
 
     // The new page shows before the old one hides; the current page asked

@@ -1,7 +1,8 @@
 #pragma once
 
-// A Keyloom window over a scratch program folder, with the message box and
-// the sound cues recorded instead of shown and played.
+// A Keyloom window over a scratch program folder, with the message box, the
+// sound cues and the addresses given to xdg-open recorded instead of shown,
+// played and opened.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 #include "support/TempDir.h"
+#include "support/XdgOpenStub.h"
 
 namespace keyloom::testing {
 
@@ -41,9 +43,11 @@ inline bool AnyWindowVisible() {
 
 class TWindowFixture {
   public:
-    // dictionary: the bytes of dict.dat, or none for a folder without it.
+    // dictionary: the bytes of dict.dat, or none for a folder without it;
+    // clock: the time of day the status clock shows.
     explicit TWindowFixture(std::optional<std::string> dictionary = ExampleDictionary(),
-                            std::unique_ptr<TRandomSource> random = MakeRandomSource()) {
+                            std::unique_ptr<TRandomSource> random = MakeRandomSource(),
+                            TClock clock = LocalTime) {
         MessageBoxSeam::SetHandler([this](const QString& caption, const QString& text) {
             boxes.push_back({caption, text, AnyWindowVisible()});
             log << QStringLiteral("box");
@@ -55,7 +59,7 @@ class TWindowFixture {
         if (dictionary) {
             dir.Write("dict.dat", *dictionary);
         }
-        form = std::make_unique<TForm1>(ProgramFolder(), std::move(random));
+        form = std::make_unique<TForm1>(ProgramFolder(), std::move(random), std::move(clock));
     }
     ~TWindowFixture() {
         form.reset();
@@ -102,6 +106,8 @@ class TWindowFixture {
         return shown.join(QLatin1Char(','));
     }
 
+    // First, so it stands in on PATH for as long as the window lives.
+    TXdgOpenStub opener;
     TempDir dir;
     std::vector<int> cues;
     std::vector<TBox> boxes;

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "XdgOpenStub.h"
 #include "platform/Shell.h"
 #include "support/QtTestMain.h"
+#include "support/XdgOpenStub.h"
 
 using namespace keyloom;
 using keyloom::testing::TXdgOpenStub;

@@ -1,6 +1,4 @@
-// The mascot's state machine, one step per tick of Timer1.
-
-#include "MainForm.h"
+#include "MascotAnimation.h"
 
 namespace keyloom {
 namespace {
@@ -17,21 +15,15 @@ constexpr std::int32_t AnimSequences[kRowCount][kRowLength] = {
 };
 constexpr std::int32_t kPause = -1;
 constexpr std::int32_t kEnd = -2;
-constexpr std::int32_t kRestFrame = 4;
 
 }  // namespace
 
-void TForm1::Timer1Timer() {
-    AdvanceAnimation();
-    PaintMascot();
-}
-
-// Three checks in turn; each sees what the one before changed, so a start
-// shows its first frame, and a pause may end, in the tick that reached it.
-void TForm1::AdvanceAnimation() {
-    if (AnimState == asIdle && random_->Next(20) == 1) {
+// Each check sees what the one before changed, so a start shows its first
+// frame, and a pause may end, in the tick that reached it.
+void TMascotAnimation::Advance(TRandomSource& random) {
+    if (AnimState == asIdle && random.Next(20) == 1) {
         do {
-            AnimSequence = random_->Next(kRowCount);
+            AnimSequence = random.Next(kRowCount);
         } while (AnimSequence == LastSequence);
         LastSequence = AnimSequence;
         AnimStep = 0;
@@ -48,7 +40,7 @@ void TForm1::AdvanceAnimation() {
             ++AnimStep;
         }
     }
-    if (AnimState == asPaused && random_->Next(10) == 1) {
+    if (AnimState == asPaused && random.Next(10) == 1) {
         AnimState = asPlaying;
         ++AnimStep;
     }

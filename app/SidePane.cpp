@@ -1,12 +1,9 @@
-// The three pages of the side pane: the welcome page, the about page and
-// the hint page, each a panel in the speech bubble.
+#include "SidePane.h"
 
 #include <QLabel>
 
 #include "FormColors.h"
 #include "FormDesign.h"
-#include "HandlerGuard.h"
-#include "MainForm.h"
 #include "controls/HotLabel.h"
 #include "platform/DesignFont.h"
 
@@ -47,21 +44,21 @@ void NewLink(QWidget* page, const char* name, QPoint at, const QString& caption,
 
 }  // namespace
 
-void TForm1::CreateSidePages(QWidget* client) {
+TSidePane::TSidePane(QWidget* client, TSidePaneLinks links) {
     PanelGeneral = NewPage(client, "PanelGeneral");
     NewLabel(PanelGeneral, "Label3", {8, 8}, QStringLiteral("Welcome to Keyloom!"), kBold);
     NewIcon(PanelGeneral, "Image2", {32, 40}, kGreenArrow);
     NewLink(PanelGeneral, "HotLabel1", {56, 40}, QStringLiteral("Learn how to use Keyloom"),
-            Guarded(this, &TForm1::HotLabel1Click));
+            std::move(links.HotLabel1Click));
     NewIcon(PanelGeneral, "Image4", {32, 88}, kGreenArrow);
     NewLink(PanelGeneral, "HotLabel3", {56, 88}, QStringLiteral("Visit Keyloom web site"),
-            Guarded(this, &TForm1::HotLabel3Click));
+            std::move(links.HotLabel3Click));
     NewIcon(PanelGeneral, "Image5", {32, 120}, kBlueQuestion);
     NewLink(PanelGeneral, "HotLabel4", {56, 121}, QStringLiteral("Technical Support"),
-            Guarded(this, &TForm1::HotLabel4Click));
+            std::move(links.HotLabel4Click));
     NewIcon(PanelGeneral, "Image6", {32, 144}, kBlueQuestion);
     NewLink(PanelGeneral, "HotLabel5", {56, 145}, QStringLiteral("About Keyloom"),
-            Guarded(this, &TForm1::HotLabel5Click));
+            std::move(links.HotLabel5Click));
     PanelGeneral->show();
 
     PanelAbout = NewPage(client, "PanelAbout");
@@ -69,14 +66,13 @@ void TForm1::CreateSidePages(QWidget* client) {
     NewPicture(PanelAbout, "Image7", QRect(8, 24, 48, 48), kTelephone);
     NewIcon(PanelAbout, "ImageAbout3", {80, 80}, kGreenArrow);
     NewLink(PanelAbout, "HotLabelAbout3", {104, 80}, QStringLiteral("Visit Keyloom web site"),
-            Guarded(this, &TForm1::HotLabelAbout3Click));
+            std::move(links.HotLabelAbout3Click));
     NewIcon(PanelAbout, "Image10", {80, 104}, kBlueQuestion);
     NewLink(PanelAbout, "HotLabel9", {104, 105}, QStringLiteral("Technical Support"),
-            Guarded(this, &TForm1::HotLabel9Click));
+            std::move(links.HotLabel9Click));
     NewSeparator(PanelAbout, "Panel3", {8, 136});
     NewIcon(PanelAbout, "Image16", {24, 160}, kGreenArrow);
-    NewLink(PanelAbout, "HotLabel14", {48, 160}, QStringLiteral("Back"),
-            Guarded(this, &TForm1::HotLabel15Click));
+    NewLink(PanelAbout, "HotLabel14", {48, 160}, QStringLiteral("Back"), links.HotLabel15Click);
 
     PanelHint1 = NewPage(client, "PanelHint1");
     NewLabel(PanelHint1, "Label4", {8, 8}, QStringLiteral("Hint"), kBold);
@@ -91,7 +87,30 @@ void TForm1::CreateSidePages(QWidget* client) {
     NewSeparator(PanelHint1, "Panel6", {8, 136});
     NewIcon(PanelHint1, "Image14", {24, 160}, kGreenArrow);
     NewLink(PanelHint1, "HotLabel11", {48, 160}, QStringLiteral("Back"),
-            Guarded(this, &TForm1::HotLabel15Click));
+            std::move(links.HotLabel15Click));
+
+    current_ = PanelGeneral;
+}
+
+void TSidePane::Show(QWidget* page) {
+    if (page == current_) {
+        return;
+    }
+    page->setVisible(true);
+    current_->setVisible(false);
+    current_ = page;
+}
+
+QWidget* TSidePane::PageOf(TSidePanel panel) const {
+    switch (panel) {
+        case TSidePanel::PanelAbout:
+            return PanelAbout;
+        case TSidePanel::PanelHint1:
+            return PanelHint1;
+        case TSidePanel::PanelGeneral:
+            break;
+    }
+    return PanelGeneral;
 }
 
 }  // namespace keyloom
