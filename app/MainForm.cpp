@@ -48,9 +48,7 @@ namespace keyloom {
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(std::string programDir, std::unique_ptr<TRandomSource> random, TClock clock)
-    : programDir_(std::move(programDir)),
-      random_(std::move(random)),
-      clock_(std::move(clock)) {
+    : programDir_(std::move(programDir)), random_(std::move(random)), clock_(std::move(clock)) {
     CreateControls();
     // A failure of the creation handler is reported like any other; the
     // window then opens as usual, without the dictionary file.
