@@ -5,7 +5,8 @@
 //   suggest: Main > Suggest, by Alt+M and S
 //   dark: under a dark desktop theme (Fusion with a dark palette)
 // QT_SCALE_FACTOR=2 gives the window at twice its size, as on a high-DPI
-// screen.
+// screen.  The clock shows 14:05:09 and the mascot rests, so two shots of
+// the same window are the same picture.
 
 #include <QApplication>
 #include <QImage>
@@ -14,11 +15,19 @@
 #include <QTest>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
 
 namespace {
+
+// Never draws the 1 that starts a gesture.
+class TRestingRandom : public keyloom::TRandomSource {
+  public:
+    void Seed(std::uint32_t) override {}
+    int Next(int) override { return 0; }
+};
 
 bool ChooseSuggest(keyloom::TForm1& form) {
     QTest::keyClick(&form, Qt::Key_M, Qt::AltModifier);
@@ -54,7 +63,8 @@ int main(int argc, char** argv) {
     }
     const QString number = argc > 2 ? QString::fromLocal8Bit(argv[2]) : "1-800-356-9377";
 
-    keyloom::TForm1 form;
+    keyloom::TForm1 form(keyloom::ProgramDir, std::make_unique<TRestingRandom>(),
+                         [] { return QTime(14, 5, 9); });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the window was not shown\n");
