@@ -13,29 +13,26 @@ void RunConvert(TConvertView& view, TDictionary& dictionary, std::uint64_t maxRe
     view.ShowPanel(TSidePanel::PanelGeneral);
     view.ClearResult();
     view.SetPhoneText(NormalizeInput(view.GetPhoneText()));
-    const std::string text = view.GetPhoneText();
-    if (text.empty()) {
-        return;
-    }
-    switch (ClassifyNumber(text)) {
-        case ncDigits: {
-            const TResultList results = SearchWords(dictionary, text, maxResults);
-            if (results.empty()) {
-                view.PlayFailureSound();
-                view.AddResultLine(kNotFoundText);
-                view.ShowPanel(TSidePanel::PanelHint1);
-            } else {
-                view.PlaySuccessSound();
-                view.AddResultLines(results);
-            }
+    // A failing search ends the command here, with nothing shown.
+    const TConvertOutcome outcome = ConvertOutcomeOf(dictionary, view.GetPhoneText(), maxResults);
+    switch (outcome.kind) {
+        case TConvertKind::Empty:
             break;
-        }
-        case ncLetters:
+        case TConvertKind::Phonewords:
+            view.PlaySuccessSound();
+            view.AddResultLines(outcome.results);
+            break;
+        case TConvertKind::NotFound:
+            view.PlayFailureSound();
+            view.AddResultLine(outcome.message);
+            view.ShowPanel(TSidePanel::PanelHint1);
+            break;
+        case TConvertKind::Digits:
             view.ClearResult();
-            view.SetPhoneText(LettersToDigits(text));
+            view.SetPhoneText(outcome.phoneText);
             view.PlaySuccessSound();
             break;
-        case ncInvalid:
+        case TConvertKind::WrongNumber:
             ReportWrongNumber(view);
             break;
     }

@@ -1,12 +1,11 @@
 #pragma once
 
-// The Convert command, written against the few operations it needs of a
-// window, so the window and the console tool are two views of one command.
+// The Convert command on a window: ConvertOutcomeOf's outcome shown through
+// the few operations the command needs of it, in the window's order.
 
 #include <string>
 
-#include "WordSearch.h"
-#include "dictionary/Dictionary.h"
+#include "ConvertOutcome.h"
 
 namespace keyloom {
 
@@ -27,17 +26,11 @@ class TConvertView {
     virtual void PlayFailureSound() = 0;
 };
 
-inline constexpr const char* kWrongNumberText = "Wrong phone number.";
-inline constexpr const char* kNotFoundText = "not found";
-
-// The window lists at most this many results: its result box takes about
-// a quarter of a second for them, seconds for ten times as many, and a
-// longer list is no use to read.
-inline constexpr std::uint64_t kResultBoxMaxResults = 100'000;
-
-// A number that would give more than maxResults results is refused.
+// Shows ConvertOutcomeOf's outcome for the phone text.  A number that would
+// give more than maxResults results is refused (TooManyResults); by default
+// only one the result list cannot number.
 void RunConvert(TConvertView& view, TDictionary& dictionary,
-                std::uint64_t maxResults = kResultBoxMaxResults);
+                std::uint64_t maxResults = kMaxListedResults);
 void ReportWrongNumber(TConvertView& view);
 
 }  // namespace keyloom

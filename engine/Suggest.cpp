@@ -361,7 +361,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     }
     cutBefore.push_back(true);  // the end
     if (digits.size() > kMaxSuggestDigits) {
-        throw Exception(TooLongMessage());
+        throw NumberTooLongError();
     }
     const std::size_t n = digits.size();
     const std::size_t top = std::clamp<std::size_t>(options.top, 1, kMaxSuggestTop);

@@ -73,6 +73,13 @@ inline constexpr std::uint8_t kShortWordLevel = 20;
 // "Suggestions take numbers of up to 40 digits."
 std::string TooLongMessage();
 
+// A number with more digits than suggestions take, refused before any
+// word is read.
+class NumberTooLongError : public Exception {
+  public:
+    NumberTooLongError() : Exception(TooLongMessage()) {}
+};
+
 // Bytes the search takes at most for a number of so many digits.
 std::uint64_t SuggestionMemory(std::size_t digits, std::size_t top);
 

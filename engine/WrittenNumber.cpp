@@ -204,7 +204,7 @@ std::string DefaultRegion() {
 TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& region,
                                  TypedDashes dashes, bool spellAreaCode) {
     if (typed.size() > kMaxWrittenBytes) {
-        throw Exception(TooLongMessage());
+        throw NumberTooLongError();
     }
     const std::string text = FoldWrittenNumber(typed);
     if (!WrittenWithNumberCharacters(text)) {
@@ -212,7 +212,7 @@ TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& regi
     }
     const Keys keys = KeysOf(text);
     if (keys.digits.size() > kMaxSuggestDigits) {
-        throw Exception(TooLongMessage());
+        throw NumberTooLongError();
     }
     // Digits, letters and dashes only: the way Convert takes a number.
     const bool plain = ClassifyNumber(text) != ncInvalid;

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const auto half = bytes.size() / 2;
-    ConvertOutcome outcome{bytes.substr(0, half),
+    TextOutcome outcome{bytes.substr(0, half),
                            bytes.substr(half),
                            OutcomeKind::Failed,
                            {bytes, "", bytes.substr(half)}};

@@ -3,6 +3,7 @@
 #include "ExampleDictionary.h"
 #include "RecordingView.h"
 #include "engine/ConvertCommand.h"
+#include "engine/ConvertOutcome.h"
 #include "engine/Keypad.h"
 
 namespace keyloom {
@@ -59,6 +60,45 @@ TEST(ConvertCommandFailure, DictionaryErrorEndsTheCommandWithNothingWritten) {
         EXPECT_STREQ(e.what(), "Cannot open the file \"\".");
     }
     EXPECT_EQ(view.calls, (Calls{"Panel General", "ClearResult", "SetPhoneText 228"}));
+}
+
+// The outcome alone, as the console tool takes it: no view involved.
+TEST(ConvertOutcome, NamesTheKindTheTextsAndTheLine) {
+    const struct {
+        const char* typed;
+        TConvertKind kind;
+        const char* text;
+        const char* phoneText;
+        const char* message;
+        std::size_t results;
+    } cases[] = {
+        {" 22-3 ", TConvertKind::Phonewords, "22-3", "22-3", "", 8},
+        {"  abc ", TConvertKind::Digits, "ABC", "222", "", 0},
+        {"1-800-cab", TConvertKind::Digits, "1-800-CAB", "1-800-222", "", 0},
+        {"0", TConvertKind::NotFound, "0", "0", "not found", 0},
+        {"555 12", TConvertKind::WrongNumber, "555 12", "555 12", "Wrong phone number.", 0},
+        {"   ", TConvertKind::Empty, "", "", "", 0},
+    };
+    testing::OpenedDictionary fixture;
+    for (const auto& c : cases) {
+        const TConvertOutcome outcome = ConvertOutcomeOf(fixture.dictionary, c.typed);
+        EXPECT_EQ(outcome.kind, c.kind) << c.typed;
+        EXPECT_EQ(outcome.text, c.text) << c.typed;
+        EXPECT_EQ(outcome.phoneText, c.phoneText) << c.typed;
+        EXPECT_EQ(outcome.message, c.message) << c.typed;
+        EXPECT_EQ(outcome.results.size(), c.results) << c.typed;
+    }
+}
+
+// 2-2-2-2 gives 15 results with the example words: the bound is exact, and
+// a refused number leaves the view as an unreadable dictionary does.
+TEST(ConvertOutcome, ANumberPastTheBoundIsRefusedBeforeAnythingIsShown) {
+    testing::OpenedDictionary fixture;
+    EXPECT_EQ(ConvertOutcomeOf(fixture.dictionary, "2-2-2-2", 15).results.size(), 15u);
+    EXPECT_THROW(ConvertOutcomeOf(fixture.dictionary, "2-2-2-2", 14), TooManyResults);
+    RecordingView view("2-2-2-2");
+    EXPECT_THROW(RunConvert(view, fixture.dictionary, 14), TooManyResults);
+    EXPECT_EQ(view.calls, (Calls{"Panel General", "ClearResult", "SetPhoneText 2-2-2-2"}));
 }
 
 }  // namespace

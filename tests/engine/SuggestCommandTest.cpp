@@ -4,7 +4,9 @@
 
 #include "ExampleDictionary.h"
 #include "RecordingView.h"
+#include "engine/Keypad.h"
 #include "engine/SuggestCommand.h"
+#include "engine/SuggestOutcome.h"
 #include "engine/SuggestText.h"
 
 namespace keyloom {
@@ -118,6 +120,34 @@ TEST(SuggestCommandFailure, ADictionaryGoneSinceOpeningNamesItsFile) {
         EXPECT_EQ(e.what(), CannotOpenMessage(fixture.path));
     }
     EXPECT_EQ(view.calls, kOpening);
+}
+
+// The outcome alone, as the console tool takes it: each way a run ends has
+// its kind, so no view has to tell them apart by cue, page or text.
+TEST(SuggestOutcome, NamesTheKindAndTheLine) {
+    const std::string tooLong(41, '2');
+    const struct {
+        std::string typed;
+        TSuggestKind kind;
+        std::string message;
+        std::size_t suggestions;
+    } cases[] = {
+        {" 2-223 ", TSuggestKind::Suggestions, "", 2},
+        {"22-23", TSuggestKind::NotFound, "not found", 0},
+        {"2220000", TSuggestKind::NothingMemorable, "no memorable phoneword", 0},
+        {"555 12!", TSuggestKind::WrongNumber, "Wrong phone number.", 0},
+        {tooLong, TSuggestKind::Refused, TooLongMessage(), 0},
+        {"   ", TSuggestKind::Empty, "", 0},
+    };
+    testing::OpenedDictionary fixture(kWords);
+    for (const auto& c : cases) {
+        const TSuggestOutcome outcome = SuggestOutcomeOf(fixture.dictionary, c.typed);
+        EXPECT_EQ(outcome.kind, c.kind) << c.typed;
+        EXPECT_EQ(outcome.text, NormalizeInput(c.typed)) << c.typed;
+        EXPECT_EQ(outcome.message, c.message) << c.typed;
+        EXPECT_EQ(outcome.suggestions.size(), c.suggestions) << c.typed;
+    }
+    EXPECT_THROW(SuggestForText(fixture.dictionary, tooLong, {}), NumberTooLongError);
 }
 
 }  // namespace

@@ -229,6 +229,11 @@ struct RankCase {
     const char* never = nullptr;
 };
 
+// ctest names each case by what it shows, not by its bytes.
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Ranking : public ::testing::TestWithParam<RankCase> {};
 
 TEST_P(Ranking, PutsThePickOfAPersonFirst) {

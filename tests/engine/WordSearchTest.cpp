@@ -17,6 +17,10 @@ struct SearchCase {
     Lines results;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << '"' << c.number << '"';
+}
+
 class WordSearchExample : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(WordSearchExample, GivesTheResultsInTheirOrder) {

@@ -1,6 +1,7 @@
 // The batch's threads in this process, where ThreadSanitizer sees them:
-// any number of threads writes what one writes, whatever the mix of small
-// outcomes, big ones streamed in turn, failures and lines too long.
+// any number of threads writes what one writes, and reports the same
+// failures in the same order, whatever the mix of small outcomes, big ones
+// streamed in turn, failures and lines too long.
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -9,43 +10,46 @@
 #include <string>
 
 #include "dictionary/DictionaryFormat.h"
+#include "support/OneDigitGroups.h"
 #include "support/TempDir.h"
 #include "tools/convert/Batch.h"
 
 namespace keyloom {
 namespace {
 
-std::string Groups(int n) {
-    std::string number = "2";
-    for (int i = 1; i < n; ++i) {
-        number += "-2";
-    }
-    return number;
-}
+using testing::OneDigitGroups;
 
 struct BatchResult {
     int status;
     std::string out;
+    std::vector<std::string> messages;
+};
+
+// The batch's blocks into a string and its messages into a list.
+class StringBatchOutput : public BatchOutput {
+  public:
+    explicit StringBatchOutput(BatchResult& result) : result_(result), blocks_(result.out) {}
+    OutputBuffer& Blocks() override { return blocks_; }
+    bool Interactive() const override { return false; }
+    void Report(const std::string& message) override { result_.messages.push_back(message); }
+
+  private:
+    BatchResult& result_;
+    StringOutput blocks_;
 };
 
 BatchResult RunOn(TDictionary& dictionary, const std::string& input, OutputForm form,
                   unsigned jobs) {
     const int in = ::memfd_create("in", MFD_CLOEXEC);
-    const int out = ::memfd_create("out", MFD_CLOEXEC);
     EXPECT_EQ(::write(in, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     ::lseek(in, 0, SEEK_SET);
-    const int kept = ::dup(out);
     const Converter converter(dictionary, BatchSettings{});
     LineReader lines(in, 4096);
-    FileOutput file(out);
-    BatchResult result{RunBatch(lines, converter, form, jobs, file), {}};
-    file.Close();
-    ::lseek(kept, 0, SEEK_SET);
-    char block[1 << 16];
-    for (ssize_t n; (n = ::read(kept, block, sizeof block)) > 0;) {
-        result.out.append(block, static_cast<std::size_t>(n));
+    BatchResult result{0, {}, {}};
+    {
+        StringBatchOutput output(result);
+        result.status = RunBatch(lines, converter, form, jobs, output);
     }
-    ::close(kept);
     ::close(in);
     return result;
 }
@@ -53,12 +57,14 @@ BatchResult RunOn(TDictionary& dictionary, const std::string& input, OutputForm 
 TEST(BatchThreads, AnyNumberOfThreadsWritesWhatOneWrites) {
     testing::TempDir dir;
     TDictionary dictionary;
-    dictionary.Open(dir.Write("dict.dat", format::EncodeDictionary({"A", "AB", "D", "BA", "E",
-                                                                    "CAB", "BE", "AD", "ACE"})));
+    dictionary.Open(dir.Write("dict.dat", format::EncodeDictionary(testing::kToolWords)));
     dictionary.LoadWords();
     std::string many;
     for (int i = 0; i < 700; ++i) {
-        many += i % 97 == 0 ? Groups(14) : i % 13 == 0 ? Groups(40) : i % 5 == 0 ? "xyz!" : "222";
+        many += i % 97 == 0   ? OneDigitGroups(14)
+                : i % 13 == 0 ? OneDigitGroups(40)
+                : i % 5 == 0  ? "xyz!"
+                              : "222";
         many += '\n';
     }
     const struct {
@@ -66,7 +72,8 @@ TEST(BatchThreads, AnyNumberOfThreadsWritesWhatOneWrites) {
         std::string input;
     } inputs[] = {
         {"many small, a few big and refused", many},
-        {"big ones only", Groups(14) + "\n" + Groups(15) + "\n" + Groups(14) + "\n"},
+        {"big ones only",
+         OneDigitGroups(14) + "\n" + OneDigitGroups(15) + "\n" + OneDigitGroups(14) + "\n"},
         {"a line past the reader's limit", "222\n" + std::string(10000, '2') + "\n3"},
         {"nothing", ""},
     };
@@ -78,6 +85,7 @@ TEST(BatchThreads, AnyNumberOfThreadsWritesWhatOneWrites) {
                 const auto result = RunOn(dictionary, input, form, jobs);
                 EXPECT_EQ(result.status, one.status) << jobs;
                 EXPECT_TRUE(result.out == one.out) << "output differs with " << jobs << " threads";
+                EXPECT_EQ(result.messages, one.messages) << jobs;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "dictionary/DictionaryFormat.h"
+#include "support/ConvertToolFixture.h"
 #include "support/RandomText.h"
 #include "support/RunProgram.h"
 
@@ -24,31 +25,10 @@ const std::string kTryHelp = "Try 'keyloom-convert --help' for more information.
 // Forty one-digit groups: 2^40 - 1 results with the example words, more
 // than a list can number.
 std::string Huge() {
-    std::string number = "2";
-    for (int i = 1; i < 40; ++i) {
-        number += "-2";
-    }
-    return number;
+    return testing::OneDigitGroups(40);
 }
 
-class ConvertConventions : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        dir = new testing::TempDir;
-        dict = dir->Write("dict.dat", format::EncodeDictionary(
-                                          {"A", "AB", "D", "BA", "E", "CAB", "BE", "AD", "ACE"}));
-    }
-    static void TearDownTestSuite() { delete dir; }
-
-    static testing::ProgramResult Run(Args args, const std::string& input = {},
-                                      Stdout where = Stdout::File) {
-        args.insert(args.begin(), {"--dict", dict});
-        return testing::RunProgramTo(KEYLOOM_CONVERT, args, where, input);
-    }
-
-    static inline testing::TempDir* dir = nullptr;
-    static inline std::string dict;
-};
+class ConvertConventions : public testing::ConvertToolFixture {};
 
 TEST_F(ConvertConventions, OptionsTakeTheirValueJoinedOrNextAndMayBeShortened) {
     // 22233 has two suggestions with these words.

@@ -62,6 +62,12 @@ TEST(DictFiles, OptionsFollowTheGnuConventions) {
         {{"build", "--frob", list}, 2, "", "keyloom-dict: unrecognized option '--frob'"},
         {{"build", "--max", "3", list}, 2, "", "keyloom-dict: option '--max' is ambiguous"},
         {{"build", "--min-length=x", list}, 2, "", "keyloom-dict: --min-length needs"},
+        // Number options say it as keyloom-convert's do.
+        {{"build", "--max-level=96", list},
+         2,
+         "",
+         "keyloom-dict: --max-level needs a whole number from 0 to 95, not '96'\n"
+         "Try 'keyloom-dict --help' for more information.\n"},
         {{"build", "--encoding", "klingon", list}, 2, "", "keyloom-dict: --encoding needs"},
         {{"build", "-o"}, 2, "", "keyloom-dict: option requires an argument -- 'o'"},
         {{"build", "--scowl", "/x", list}, 2, "", "keyloom-dict: --scowl takes"},

@@ -12,6 +12,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
+#include "support/ConvertToolFixture.h"
 #include "support/RunProgram.h"
 #include "support/ScopedEnvironment.h"
 #include "tools/dict/WordList.h"
@@ -38,43 +39,16 @@ std::string Slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using testing::Contains;
+using testing::OneDigitGroups;
 
-// n one-digit groups: 2^n - 1 results with the words below.
-std::string Groups(int n) {
-    std::string number = "2";
-    for (int i = 1; i < n; ++i) {
-        number += "-2";
-    }
-    return number;
-}
-
-class HostileConvert : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        dir = new testing::TempDir;
-        dict = dir->Write("dict.dat", format::EncodeDictionary(
-                                          {"A", "AB", "D", "BA", "E", "CAB", "BE", "AD", "ACE"}));
-    }
-    static void TearDownTestSuite() { delete dir; }
-
-    static ProgramResult Run(Args args, const std::string& input = {},
-                             Stdout where = Stdout::File) {
-        args.insert(args.begin(), {"--dict", dict});
-        return testing::RunProgramTo(KEYLOOM_CONVERT, args, where, input);
-    }
-
-    static inline testing::TempDir* dir = nullptr;
-    static inline std::string dict;
-};
+class HostileConvert : public testing::ConvertToolFixture {};
 
 // Threads give what one thread gives, byte for byte, whatever the mix of
 // small outcomes, outcomes too big to make ahead, failures, lines too long
 // and chunks that end in the middle of them.
 TEST_F(HostileConvert, ThreadsGiveWhatOneThreadGives) {
-    const std::string big = Groups(14);  // 16383 results: streamed from its list
+    const std::string big = OneDigitGroups(14);  // 16383 results: streamed from its list
     const std::string tooLong(std::size_t{3} << 20, '2');
     std::string backToBack;
     for (int i = 0; i < 40; ++i) {
@@ -82,7 +56,7 @@ TEST_F(HostileConvert, ThreadsGiveWhatOneThreadGives) {
     }
     std::string mixed;
     for (int i = 0; i < 600; ++i) {
-        mixed += i % 7 == 0 ? big : i % 11 == 0 ? "xyz!" : i % 13 == 0 ? Groups(40) : "222";
+        mixed += i % 7 == 0 ? big : i % 11 == 0 ? "xyz!" : i % 13 == 0 ? OneDigitGroups(40) : "222";
         mixed += '\n';
     }
     const struct {
@@ -141,8 +115,8 @@ TEST_F(HostileConvert, ALineTooLongFailsAloneAndTheNextIsRead) {
 }
 
 TEST_F(HostileConvert, JsonLinesKeepEveryLineShort) {
-    const std::string big = Groups(14);
-    const auto result = Run({"--json-lines"}, "3\nxyz!\n" + big + "\n" + Groups(40) + "\n");
+    const std::string big = OneDigitGroups(14);
+    const auto result = Run({"--json-lines"}, "3\nxyz!\n" + big + "\n" + OneDigitGroups(40) + "\n");
     EXPECT_EQ(result.status, 2);
     std::size_t lines = 0;
     std::size_t heads = 0;
@@ -165,7 +139,7 @@ TEST_F(HostileConvert, JsonLinesKeepEveryLineShort) {
                                "{\"index\":1,\"input\":\"xyz!\",\"text\":\"XYZ!\","
                                "\"kind\":\"invalid\"}\n"))
         << result.out.substr(0, 400);
-    EXPECT_TRUE(Contains(result.out, "{\"index\":3,\"input\":\"" + Groups(40)));
+    EXPECT_TRUE(Contains(result.out, "{\"index\":3,\"input\":\"" + OneDigitGroups(40)));
 }
 
 // A signal in the middle of a write: the output still ends with a whole
@@ -173,7 +147,7 @@ TEST_F(HostileConvert, JsonLinesKeepEveryLineShort) {
 TEST_F(HostileConvert, AStopSignalEndsTheOutputAtALineEnd) {
     std::string input;
     for (int i = 0; i < 30; ++i) {
-        input += Groups(14) + "\n";
+        input += OneDigitGroups(14) + "\n";
     }
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const Args& args : {Args{"--jobs", "1"}, Args{"--jobs", "2"}, Args{"--json"}}) {
@@ -210,7 +184,7 @@ TEST_F(HostileConvert, NoAbortWhenTheSystemRefuses) {
         return testing::RunProgram("/usr/bin/prlimit", args, input);
     };
     // 2^27 results: a list of a gigabyte in a space of 400 MB.
-    const std::string input = "222\n" + Groups(27) + "\n3\n";
+    const std::string input = "222\n" + OneDigitGroups(27) + "\n3\n";
     for (const char* jobs : {"1", "2"}) {
         SCOPED_TRACE(jobs);
         const auto result = limited("400000000", {"--jobs", jobs}, input);
@@ -222,7 +196,7 @@ TEST_F(HostileConvert, NoAbortWhenTheSystemRefuses) {
     // Far more threads than the space holds stacks for.
     std::string many;
     for (int i = 0; i < 3000; ++i) {
-        many += i % 2 ? "222\n" : Groups(10) + "\n";
+        many += i % 2 ? "222\n" : OneDigitGroups(10) + "\n";
     }
     const auto expected = Run({"--jobs", "1"}, many);
     const auto result = limited("300000000", {"--jobs", "1024"}, many);

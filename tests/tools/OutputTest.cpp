@@ -44,11 +44,11 @@ TEST(JsonOutcome, NamesTheKindAndListsTheResults) {
 // several, and a failed text with its message.
 TEST(JsonOutcome, WritesResultListsAndFailures) {
     const auto listed = [](std::vector<std::uint32_t> order) {
-        ConvertOutcome outcome{"228", "228", OutcomeKind::Phonewords};
+        TextOutcome outcome{"228", "228", OutcomeKind::Phonewords};
         outcome.phonewords = TResultList(3, "CATACTBAT", std::move(order));
         return outcome;
     };
-    ConvertOutcome failed{"2-2", "2-2", OutcomeKind::Failed};
+    TextOutcome failed{"2-2", "2-2", OutcomeKind::Failed};
     failed.error = "Cannot open the file \"x\".: Permission denied";
     std::string json;
     std::string lines;

@@ -21,6 +21,10 @@ struct FirstCase {
     const char* first;
 };
 
+void PrintTo(const FirstCase& c, std::ostream* os) {
+    *os << '"' << c.number << "\" first " << c.first;
+}
+
 class SuggestTool : public ::testing::TestWithParam<FirstCase> {};
 
 TEST_P(SuggestTool, PutsTheEverydayWordFirst) {

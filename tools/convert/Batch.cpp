@@ -35,7 +35,7 @@ constexpr std::size_t kMadeAhead = 1 << 18;
 // and freed, and the memory of a batch does not grow with its threads.
 constexpr std::size_t kWaitingBytes = 2 << 20;
 
-void Print(const ConvertOutcome& outcome, std::size_t index, bool first, OutputForm form,
+void Print(const TextOutcome& outcome, std::size_t index, bool first, OutputForm form,
            OutputBuffer& out) {
     switch (form) {
         case OutputForm::Json:
@@ -53,11 +53,13 @@ void Print(const ConvertOutcome& outcome, std::size_t index, bool first, OutputF
     }
 }
 
-int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form, FileOutput& out) {
+int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form,
+                BatchOutput& output) {
+    OutputBuffer& out = output.Blocks();
     int status = 0;
     std::size_t index = 0;
     for (std::string text; !StopRequested() && texts.Next(text); ++index) {
-        ConvertOutcome outcome = converter.Convert(text);
+        TextOutcome outcome = converter.Convert(text);
         try {
             Print(outcome, index, index == 0, form, out);
         } catch (const std::bad_alloc&) {
@@ -65,11 +67,11 @@ int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form, 
             outcome = converter.Failure(text, kOutOfMemory);
         }
         status = std::max(status, ExitStatus(outcome));
-        if (out.IsTerminal()) {
+        if (output.Interactive()) {
             out.Flush();
         }
         if (outcome.kind == OutcomeKind::Failed || !outcome.error.empty()) {
-            ReportError(outcome.error);
+            output.Report(outcome.error);
         }
     }
     return status;
@@ -79,7 +81,7 @@ int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form, 
 // too big to make ahead, then perhaps a message for standard error.
 struct Piece {
     std::string text;
-    ConvertOutcome big;
+    TextOutcome big;
     std::size_t bigIndex = 0;
     bool hasBig = false;
     std::string message;
@@ -114,7 +116,7 @@ class ThreadedBatch {
 
     std::size_t Threads() const { return threads_.size(); }
 
-    int Run(TextSource& texts, FileOutput& out) {
+    int Run(TextSource& texts, BatchOutput& out) {
         int status = 0;
         bool more = true;
         std::exception_ptr readFailure;
@@ -165,7 +167,7 @@ class ThreadedBatch {
                 if (head.pieces.empty()) {
                     status = std::max(status, head.status);
                     if (head.lost) {
-                        ReportError(kOutOfMemory);
+                        out.Report(kOutOfMemory);
                     }
                     done_.erase(written_++);
                     continue;
@@ -299,7 +301,7 @@ class ThreadedBatch {
             const std::size_t before = text.size();
             bool handed = false;
             try {
-                ConvertOutcome outcome = converter_.Convert(chunk.texts[i]);
+                TextOutcome outcome = converter_.Convert(chunk.texts[i]);
                 const auto& list = outcome.phonewords;
                 if (list.size() * (list.Width() + 3) > kMadeAhead) {
                     status = std::max(status, ExitStatus(outcome));
@@ -337,7 +339,7 @@ class ThreadedBatch {
                 }
                 text.resize(before);
                 status = 2;
-                ConvertOutcome failed = converter_.Failure(chunk.texts[i], kOutOfMemory);
+                TextOutcome failed = converter_.Failure(chunk.texts[i], kOutOfMemory);
                 Print(failed, index, first, form_, out);
                 Piece piece;
                 piece.message = kOutOfMemory;
@@ -353,14 +355,14 @@ class ThreadedBatch {
         return true;
     }
 
-    void Write(const Piece& piece, FileOutput& out) const {
-        out.Write(piece.text);
+    void Write(const Piece& piece, BatchOutput& out) const {
+        out.Blocks().Write(piece.text);
         if (piece.hasBig) {
             // Its separator is in the text before it.
-            Print(piece.big, piece.bigIndex, true, form_, out);
+            Print(piece.big, piece.bigIndex, true, form_, out.Blocks());
         }
         if (!piece.message.empty()) {
-            ReportError(piece.message);
+            out.Report(piece.message);
         }
     }
 
@@ -382,10 +384,14 @@ class ThreadedBatch {
 
 }  // namespace
 
+void ConsoleOutput::Report(const std::string& message) {
+    ReportError(message);
+}
+
 int RunBatch(TextSource& texts, const Converter& converter, OutputForm form, unsigned jobs,
-             FileOutput& out) {
-    // A terminal gets each block as soon as it is made, so one by one.
-    if (jobs > 1 && !out.IsTerminal()) {
+             BatchOutput& out) {
+    // Someone waiting gets each block as soon as it is made, so one by one.
+    if (jobs > 1 && !out.Interactive()) {
         ThreadedBatch batch(converter, form, jobs);
         if (batch.Threads() > 0) {
             return batch.Run(texts, out);

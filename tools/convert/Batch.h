@@ -10,12 +10,35 @@
 
 namespace keyloom {
 
+// Where a batch goes: the texts' blocks, and the messages of failed texts.
+class BatchOutput {
+  public:
+    virtual ~BatchOutput() = default;
+    virtual OutputBuffer& Blocks() = 0;
+    // Someone waits for each block: it is handed on as soon as it is made.
+    virtual bool Interactive() const = 0;
+    // One message, in the order of the texts; called from one thread only.
+    virtual void Report(const std::string& message) = 0;
+};
+
+// Standard output, and standard error after the program's name.
+class ConsoleOutput : public BatchOutput {
+  public:
+    explicit ConsoleOutput(FileOutput& out) : out_(out) {}
+    OutputBuffer& Blocks() override { return out_; }
+    bool Interactive() const override { return out_.IsTerminal(); }
+    void Report(const std::string& message) override;
+
+  private:
+    FileOutput& out_;
+};
+
 // Converts every text and prints its block, flushing after each when the
-// output is a terminal; returns the worst exit status.  jobs > 1 spreads
+// output is interactive; returns the worst exit status.  jobs > 1 spreads
 // the work over that many threads (fewer when the system gives fewer); a
 // big outcome is written in its turn and freed, so memory stays that of
 // one thread.  A stop signal ends the batch after a whole text.
 int RunBatch(TextSource& texts, const Converter& converter, OutputForm form, unsigned jobs,
-             FileOutput& out);
+             BatchOutput& out);
 
 }  // namespace keyloom

@@ -6,6 +6,7 @@
 
 #include "app/Version.h"
 #include "engine/WrittenNumber.h"
+#include "tools/common/Getopt.h"
 
 namespace keyloom {
 namespace {
@@ -180,17 +181,6 @@ constexpr option kLongOptions[] = {
 };
 constexpr const char* kShortOptions = "hVj:";
 
-std::size_t ParseCount(const char* option, const char* text, std::size_t least, std::size_t most) {
-    const std::string s = text;
-    if (s.empty() || s.size() > 7 || s.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoul(s) < least || std::stoul(s) > most) {
-        throw UsageError(std::string("--") + option + " needs a whole number from " +
-                         std::to_string(least) + " to " + std::to_string(most) + ", not '" + s +
-                         "'");
-    }
-    return std::stoul(s);
-}
-
 // Letters, then a dash and a region if any: en-GB, de, pt-BR.
 bool IsLanguageCode(const std::string& code) {
     const auto letters = [](std::string_view s, std::size_t most) {
@@ -209,42 +199,27 @@ std::string UsageText() {
     return kUsage;
 }
 
+std::vector<std::string> LongOptionNames() {
+    std::vector<std::string> names;
+    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+        names.emplace_back(o->name);
+    }
+    return names;
+}
+
 std::string VersionLine() {
     return std::string(kProgramName) + " (Keyloom) " + VersionText + "\n";
 }
 
 void ReportError(const std::string& message) {
-    std::fputs((std::string(kProgramName) + ": " + message + "\n").c_str(), stderr);
-}
-
-void ReportUsageError(const UsageError& error) {
-    if (*error.what()) {
-        ReportError(error.what());
-    }
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+    cli::ReportError(kProgramName, message);
 }
 
 ConvertOptions ParseCommandLine(int argc, char** argv) {
     ConvertOptions options;
     bool listLanguages = false;
-    // getopt's own messages name the program as argv[0] does.
-    char* const invokedAs = argc > 0 ? argv[0] : nullptr;
-    char name[] = "keyloom-convert";
-    if (argc > 0) {
-        argv[0] = name;
-    }
-    optind = 0;  // start afresh
-    opterr = 1;
-    struct Restore {
-        char** argv;
-        char* first;
-        ~Restore() {
-            if (first) {
-                argv[0] = first;
-            }
-        }
-    } restore{argv, invokedAs};
-    for (int id; (id = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
+    cli::Getopt getopt(kProgramName, {argv + std::min(argc, 1), argv + argc});
+    for (int id; (id = getopt.Next(kShortOptions, kLongOptions)) != -1;) {
         switch (id) {
             case kOptDict:
                 if (!*optarg) {
@@ -255,8 +230,8 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
             case kOptLang: {
                 // The code may also come as the next argument.
                 const char* code = optarg;
-                if (!code && optind < argc && argv[optind][0] != '-') {
-                    code = argv[optind++];
+                if (!code) {
+                    code = getopt.TakeValue();
                 }
                 if (!code || !*code) {
                     listLanguages = true;
@@ -271,7 +246,7 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
                 options.suggest = true;
                 break;
             case kOptTop:
-                options.suggestion.top = ParseCount("top", optarg, 1, kMaxSuggestTop);
+                options.suggestion.top = cli::ParseCount("--top", optarg, 1, kMaxSuggestTop);
                 break;
             case kOptIgnoreDashes:
                 options.suggestion.dashes = TypedDashes::Ignored;
@@ -280,7 +255,8 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
                 options.suggestion.dashes = TypedDashes::Cuts;
                 break;
             case kOptMinLength:
-                options.suggestion.minWordLength = ParseCount("min-length", optarg, 0, 999999);
+                options.suggestion.minWordLength =
+                    cli::ParseCount("--min-length", optarg, 0, 999999);
                 break;
             case kOptSpill:
                 options.suggestion.spill = Spill::Always;
@@ -319,7 +295,7 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
                 options.suggestion.explain = true;
                 break;
             case kOptJobs:
-                options.jobs = static_cast<unsigned>(ParseCount("jobs", optarg, 1, 1024));
+                options.jobs = static_cast<unsigned>(cli::ParseCount("--jobs", optarg, 1, 1024));
                 break;
             case kOptHelp:
                 options.action = ConvertOptions::Action::Help;
@@ -340,7 +316,7 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
     if (listLanguages) {
         options.action = ConvertOptions::Action::ListLanguages;
     }
-    options.texts.assign(argv + optind, argv + argc);
+    options.texts = getopt.Rest();
     return options;
 }
 

@@ -2,22 +2,17 @@
 
 // keyloom-convert's command line, read with getopt_long.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Suggest.h"
+#include "tools/common/Usage.h"
 
 namespace keyloom {
 
 inline constexpr const char* kProgramName = "keyloom-convert";
 
-// A wrong command line.  The message may be empty when getopt has already
-// said what was wrong.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using cli::UsageError;
 
 struct ConvertOptions {
     enum class Action { Convert, Help, Version, ListLanguages };
@@ -36,11 +31,11 @@ struct ConvertOptions {
 ConvertOptions ParseCommandLine(int argc, char** argv);
 
 std::string UsageText();
+// The long options the command line takes, without their dashes.
+std::vector<std::string> LongOptionNames();
 std::string VersionLine();
 
 // A message on standard error, after the program's name.
 void ReportError(const std::string& message);
-// What a wrong command line gets: its message, then where to find help.
-void ReportUsageError(const UsageError& error);
 
 }  // namespace keyloom

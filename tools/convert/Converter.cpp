@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "AvailableMemory.h"
-#include "SuggestOutcome.h"
+#include "engine/ConvertOutcome.h"
 #include "engine/Keypad.h"
+#include "engine/SuggestOutcome.h"
+#include "tools/common/Failure.h"
 
 namespace keyloom {
 namespace {
@@ -14,7 +16,63 @@ namespace {
 // the system has to spare decides.
 constexpr std::uint64_t kAlwaysHeld = 1 << 20;
 
+TextOutcome FromConvert(const std::string& input, TConvertOutcome&& outcome) {
+    TextOutcome printed{input, std::move(outcome.text), OutcomeKind::Empty};
+    switch (outcome.kind) {
+        case TConvertKind::Empty:
+            break;
+        case TConvertKind::Phonewords:
+            printed.kind = OutcomeKind::Phonewords;
+            printed.phonewords = std::move(outcome.results);
+            break;
+        case TConvertKind::Digits:
+            printed.kind = OutcomeKind::Digits;
+            printed.results = {std::move(outcome.phoneText)};
+            break;
+        case TConvertKind::NotFound:
+            printed.kind = OutcomeKind::NotFound;
+            break;
+        case TConvertKind::WrongNumber:
+            printed.kind = OutcomeKind::Invalid;
+            break;
+    }
+    return printed;
+}
+
 }  // namespace
+
+TextOutcome Converter::FromSuggest(const std::string& input, TSuggestOutcome&& outcome) const {
+    TextOutcome printed{input, std::move(outcome.text), OutcomeKind::Empty};
+    switch (outcome.kind) {
+        case TSuggestKind::Empty:
+            break;
+        case TSuggestKind::Suggestions:
+            printed.kind = OutcomeKind::Phonewords;
+            for (auto& s : outcome.suggestions) {
+                printed.results.push_back(std::move(s.text));
+                printed.dialled.push_back(s.dialled);
+                if (!s.why.empty()) {
+                    printed.why.push_back(std::move(s.why));
+                }
+            }
+            break;
+        case TSuggestKind::NotFound:
+            printed.kind = OutcomeKind::NotFound;
+            break;
+        case TSuggestKind::NothingMemorable:
+            printed.kind = OutcomeKind::NothingMemorable;
+            printed.error = outcome.message + " for " + printed.text;
+            break;
+        case TSuggestKind::WrongNumber:
+            printed.kind = OutcomeKind::Invalid;
+            break;
+        case TSuggestKind::Refused:
+            // Any other refusal (a number too long) fails the text, as the
+            // tool reports every failure: on standard error.
+            return Failure(input, std::move(outcome.message));
+    }
+    return printed;
+}
 
 Converter::Converter(TDictionary& dictionary, const BatchSettings& settings,
                      std::string dictionaryFailure)
@@ -22,19 +80,17 @@ Converter::Converter(TDictionary& dictionary, const BatchSettings& settings,
       settings_(settings),
       dictionaryFailure_(std::move(dictionaryFailure)) {}
 
-ConvertOutcome Converter::Attempt(const std::string& text, std::uint64_t maxResults) const {
+TextOutcome Converter::Attempt(const std::string& text, std::uint64_t maxResults) const {
     if (settings_.suggest) {
         SuggestOptions options = settings_.suggestion;
         options.maxMemory = maxResults * kResultListBytesPerResult;
-        return SuggestOutcome(dictionary_, text, options);
+        return FromSuggest(text, SuggestOutcomeOf(dictionary_, text, options));
     }
-    ConsoleView view(text);
-    RunConvert(view, dictionary_, maxResults);
-    return view.TakeOutcome();
+    return FromConvert(text, ConvertOutcomeOf(dictionary_, text, maxResults));
 }
 
-ConvertOutcome Converter::Failure(const std::string& text, std::string message) const {
-    ConvertOutcome outcome{{}, {}, OutcomeKind::Failed, {}};
+TextOutcome Converter::Failure(const std::string& text, std::string message) const {
+    TextOutcome outcome{{}, {}, OutcomeKind::Failed, {}};
     try {
         // A text too long is not repeated back.
         if (text.size() <= kMaxTextBytes) {
@@ -49,7 +105,7 @@ ConvertOutcome Converter::Failure(const std::string& text, std::string message) 
     return outcome;
 }
 
-ConvertOutcome Converter::Convert(const std::string& text) const {
+TextOutcome Converter::Convert(const std::string& text) const {
     if (text.size() > kMaxTextBytes) {
         return Failure(text, kTextTooLong);
     }
@@ -62,12 +118,12 @@ ConvertOutcome Converter::Convert(const std::string& text) const {
             return Attempt(text, AvailableMemory() / 2 / kResultListBytesPerResult);
         }
     } catch (const FileError& e) {
-        // An unopened dictionary fails with an empty path; the reason it is
-        // unopened says more.
-        if (!dictionaryFailure_.empty() && e.what() == CannotOpenMessage("")) {
+        // Without a dictionary the first file a text needs is the
+        // dictionary: why it could not be opened says more.
+        if (!dictionaryFailure_.empty()) {
             return Failure(text, dictionaryFailure_);
         }
-        return Failure(text, std::string(e.what()) + ": " + e.Reason());
+        return Failure(text, cli::FailureText(e, cli::StopBeforeReason::Kept));
     } catch (const Exception& e) {
         return Failure(text, e.what());
     } catch (const std::bad_alloc&) {

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ConsoleView.h"
+#include "TextOutcome.h"
 #include "engine/Suggest.h"
+#include "engine/SuggestOutcome.h"
 
 namespace keyloom {
 
@@ -32,12 +33,13 @@ class Converter {
               std::string dictionaryFailure = {});
     // Never throws for the text: running out of memory, a thread or a
     // system resource fails the text alone.
-    ConvertOutcome Convert(const std::string& text) const;
+    TextOutcome Convert(const std::string& text) const;
     // The outcome of a text that failed with the message.
-    ConvertOutcome Failure(const std::string& text, std::string message) const;
+    TextOutcome Failure(const std::string& text, std::string message) const;
 
   private:
-    ConvertOutcome Attempt(const std::string& text, std::uint64_t maxResults) const;
+    TextOutcome Attempt(const std::string& text, std::uint64_t maxResults) const;
+    TextOutcome FromSuggest(const std::string& input, TSuggestOutcome&& outcome) const;
 
     TDictionary& dictionary_;
     BatchSettings settings_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/ConvertOutcome.h"
 #include "engine/SuggestExplain.h"
 
 namespace keyloom {
@@ -110,7 +111,7 @@ void WriteEach(const TResultList& list, std::size_t from, std::size_t to, std::s
 
 }  // namespace
 
-void WriteLines(const ConvertOutcome& outcome, OutputBuffer& out) {
+void WriteLines(const TextOutcome& outcome, OutputBuffer& out) {
     switch (outcome.kind) {
         case OutcomeKind::Empty:
         case OutcomeKind::NothingMemorable:  // said on standard error
@@ -143,7 +144,7 @@ void WriteLines(const ConvertOutcome& outcome, OutputBuffer& out) {
 namespace {
 
 // "input", "text", "kind" and, for a failure, "error", without braces.
-void WriteJsonHead(const ConvertOutcome& outcome, OutputBuffer& out) {
+void WriteJsonHead(const TextOutcome& outcome, OutputBuffer& out) {
     out.Write("\"input\":");
     out.Write(JsonString(outcome.input));
     out.Write(",\"text\":");
@@ -159,7 +160,7 @@ void WriteJsonHead(const ConvertOutcome& outcome, OutputBuffer& out) {
 
 }  // namespace
 
-void WriteJsonLines(const ConvertOutcome& outcome, std::size_t index, OutputBuffer& out) {
+void WriteJsonLines(const TextOutcome& outcome, std::size_t index, OutputBuffer& out) {
     const std::string at = "{\"index\":" + std::to_string(index);
     out.Write(at);
     out.Write(",");
@@ -179,7 +180,7 @@ void WriteJsonLines(const ConvertOutcome& outcome, std::size_t index, OutputBuff
     WriteEach(outcome.phonewords, 0, outcome.phonewords.size(), before, "\"}\n", out);
 }
 
-void WriteJson(const ConvertOutcome& outcome, OutputBuffer& out) {
+void WriteJson(const TextOutcome& outcome, OutputBuffer& out) {
     out.Write("{");
     WriteJsonHead(outcome, out);
     out.Write(",\"results\":[");
@@ -232,7 +233,7 @@ void WriteJson(const ConvertOutcome& outcome, OutputBuffer& out) {
     out.Write("}\n");
 }
 
-int ExitStatus(const ConvertOutcome& outcome) {
+int ExitStatus(const TextOutcome& outcome) {
     switch (outcome.kind) {
         case OutcomeKind::Phonewords:
         case OutcomeKind::Digits:

@@ -3,25 +3,25 @@
 // How an outcome is printed: the window's lines, one JSON object, or JSON
 // lines for lists too long for one line.
 
-#include "ConsoleView.h"
 #include "OutputBuffer.h"
+#include "TextOutcome.h"
 
 namespace keyloom {
 
 enum class OutputForm { Lines, Json, JsonLines };
 
-void WriteLines(const ConvertOutcome& outcome, OutputBuffer& out);
+void WriteLines(const TextOutcome& outcome, OutputBuffer& out);
 // One object a text, on one line.
-void WriteJson(const ConvertOutcome& outcome, OutputBuffer& out);
+void WriteJson(const TextOutcome& outcome, OutputBuffer& out);
 // One object a line: first the text's, with its index from 0 and without
 // its results, then one for each result, with the same index.
-void WriteJsonLines(const ConvertOutcome& outcome, std::size_t index, OutputBuffer& out);
+void WriteJsonLines(const TextOutcome& outcome, std::size_t index, OutputBuffer& out);
 
 // A JSON string literal.  Valid UTF-8 is written as \u escapes above 127;
 // a byte that is not valid UTF-8 becomes U+FFFD.
 std::string JsonString(std::string_view bytes);
 
 // 0: phonewords or digits; 2: the text failed; 1: anything else.
-int ExitStatus(const ConvertOutcome& outcome);
+int ExitStatus(const TextOutcome& outcome);
 
 }  // namespace keyloom

@@ -15,6 +15,7 @@
 #include "StopSignal.h"
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
+#include "tools/common/Failure.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ unsigned Cores() {
         return static_cast<unsigned>(std::max(CPU_COUNT(&cpus), 1));
     }
     return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
-std::string Why(const Exception& e) {
-    const auto* file = dynamic_cast<const FileError*>(&e);
-    return file ? std::string(e.what()) + ": " + file->Reason() : e.what();
 }
 
 // The texts converted and printed; the worst status of them.
@@ -52,7 +48,7 @@ int Convert(const ConvertOptions& options, FileOutput& out) {
             dictionary.LoadWords();
         }
     } catch (const Exception& e) {
-        failure = Why(e);
+        failure = cli::FailureText(e, cli::StopBeforeReason::Kept);
         used = &unopened;
     } catch (const std::bad_alloc&) {
         failure = "Out of memory.";
@@ -67,7 +63,8 @@ int Convert(const ConvertOptions& options, FileOutput& out) {
         const OutputForm form = options.jsonLines ? OutputForm::JsonLines
                                 : options.json    ? OutputForm::Json
                                                   : OutputForm::Lines;
-        return RunBatch(texts, converter, form, jobs, out);
+        ConsoleOutput console(out);
+        return RunBatch(texts, converter, form, jobs, console);
     } catch (const ReadError& e) {
         ReportError(e.what());
         return 2;
@@ -81,7 +78,7 @@ int main(int argc, char** argv) {
     try {
         options = ParseCommandLine(argc, argv);
     } catch (const UsageError& e) {
-        ReportUsageError(e);
+        cli::ReportUsageError(kProgramName, e);
         return 2;
     }
     CatchStopSignals();
@@ -117,7 +114,7 @@ int main(int argc, char** argv) {
         EndIfStopped();
         return status;
     } catch (const UsageError& e) {
-        ReportUsageError(e);
+        cli::ReportUsageError(kProgramName, e);
         return 2;
     } catch (const BrokenPipe&) {
         // A caller that ignores SIGPIPE wants to hear of the closed pipe,

@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
-#include <getopt.h>
+#include <algorithm>
 
-#include <charconv>
+#include "tools/common/Getopt.h"
 
 namespace keyloom::wordlist {
 
@@ -95,14 +95,7 @@ enum LongOnly {
 };
 
 int ParseNumber(const char* text, const char* option, int highest) {
-    int value = -1;
-    const auto* end = text + std::char_traits<char>::length(text);
-    const auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc{} || stop != end || *text == '\0' || value < 0 || value > highest) {
-        throw UsageError(std::string(option) + " needs a whole number from 0 to " +
-                         std::to_string(highest) + ", not \"" + text + "\".");
-    }
-    return value;
+    return static_cast<int>(cli::ParseCount(option, text, 0, static_cast<std::size_t>(highest)));
 }
 
 Encoding ParseEncoding(const std::string& text) {
@@ -115,53 +108,41 @@ Encoding ParseEncoding(const std::string& text) {
     throw UsageError("--encoding needs utf-8 or latin1, not \"" + text + "\".");
 }
 
-// getopt_long over the given words, with the program's name first so that
-// its own messages carry the usual prefix.
-class Getopt {
-  public:
-    explicit Getopt(const std::vector<std::string>& args) : args_(args) {
-        argv_.push_back(const_cast<char*>("keyloom-dict"));
-        for (auto& a : args_) {
-            argv_.push_back(a.data());
-        }
-        argv_.push_back(nullptr);
-        optind = 0;  // a full restart of getopt's own state
-    }
-    int Next(const char* shortOptions, const option* longOptions) {
-        const int c = getopt_long(static_cast<int>(argv_.size() - 1), argv_.data(), shortOptions,
-                                  longOptions, nullptr);
-        if (c == '?') {
-            throw UsageError("");
-        }
-        return c;
-    }
-    std::vector<std::string> Rest() const { return {argv_.begin() + optind, argv_.end() - 1}; }
+using Getopt = cli::Getopt;
 
-  private:
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-};
+constexpr option kBuildOptions[] = {
+    {"output", required_argument, nullptr, 'o'},
+    {"min-length", required_argument, nullptr, kMinLength},
+    {"encoding", required_argument, nullptr, kEncoding},
+    {"keep-offensive", no_argument, nullptr, kKeepOffensive},
+    {"scowl", required_argument, nullptr, kScowl},
+    {"variety", required_argument, nullptr, kVariety},
+    {"max-level", required_argument, nullptr, kMaxLevel},
+    {"max-name-level", required_argument, nullptr, kMaxNameLevel},
+    {"max-abbreviation-level", required_argument, nullptr, kMaxAbbreviationLevel},
+    {"wordnet", required_argument, nullptr, kWordNet},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0}};
+
+constexpr option kPhrasesOptions[] = {{"output", required_argument, nullptr, 'o'},
+                                      {"wordnet", required_argument, nullptr, kWordNet},
+                                      {"dictionary", required_argument, nullptr, kDictionary},
+                                      {"help", no_argument, nullptr, 'h'},
+                                      {"version", no_argument, nullptr, 'V'},
+                                      {nullptr, 0, nullptr, 0}};
+
+// Before the command, and for info.
+constexpr option kProgramOptions[] = {{"help", no_argument, nullptr, 'h'},
+                                      {"version", no_argument, nullptr, 'V'},
+                                      {nullptr, 0, nullptr, 0}};
 
 CommandLine ParseBuild(const std::vector<std::string>& args) {
-    static const option longOptions[] = {
-        {"output", required_argument, nullptr, 'o'},
-        {"min-length", required_argument, nullptr, kMinLength},
-        {"encoding", required_argument, nullptr, kEncoding},
-        {"keep-offensive", no_argument, nullptr, kKeepOffensive},
-        {"scowl", required_argument, nullptr, kScowl},
-        {"variety", required_argument, nullptr, kVariety},
-        {"max-level", required_argument, nullptr, kMaxLevel},
-        {"max-name-level", required_argument, nullptr, kMaxNameLevel},
-        {"max-abbreviation-level", required_argument, nullptr, kMaxAbbreviationLevel},
-        {"wordnet", required_argument, nullptr, kWordNet},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},
-        {nullptr, 0, nullptr, 0}};
     CommandLine line;
     line.command = Command::Build;
     auto& build = line.build;
-    Getopt getopt(args);
-    for (int c; (c = getopt.Next("o:hV", longOptions)) != -1;) {
+    Getopt getopt(kProgramName, args);
+    for (int c; (c = getopt.Next("o:hV", kBuildOptions)) != -1;) {
         switch (c) {
             case 'o':
                 build.output = optarg;
@@ -212,16 +193,10 @@ CommandLine ParseBuild(const std::vector<std::string>& args) {
 }
 
 CommandLine ParsePhrases(const std::vector<std::string>& args) {
-    static const option longOptions[] = {{"output", required_argument, nullptr, 'o'},
-                                         {"wordnet", required_argument, nullptr, kWordNet},
-                                         {"dictionary", required_argument, nullptr, kDictionary},
-                                         {"help", no_argument, nullptr, 'h'},
-                                         {"version", no_argument, nullptr, 'V'},
-                                         {nullptr, 0, nullptr, 0}};
     CommandLine line;
     line.command = Command::Phrases;
-    Getopt getopt(args);
-    for (int c; (c = getopt.Next("o:hV", longOptions)) != -1;) {
+    Getopt getopt(kProgramName, args);
+    for (int c; (c = getopt.Next("o:hV", kPhrasesOptions)) != -1;) {
         switch (c) {
             case 'o':
                 line.phrases.output = optarg;
@@ -246,13 +221,22 @@ CommandLine ParsePhrases(const std::vector<std::string>& args) {
 
 }  // namespace
 
+std::vector<std::string> LongOptionNames() {
+    std::vector<std::string> names;
+    for (const option* table : {kProgramOptions, kBuildOptions, kPhrasesOptions}) {
+        for (const option* o = table; o->name != nullptr; ++o) {
+            if (std::find(names.begin(), names.end(), o->name) == names.end()) {
+                names.emplace_back(o->name);
+            }
+        }
+    }
+    return names;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    static const option longOptions[] = {{"help", no_argument, nullptr, 'h'},
-                                         {"version", no_argument, nullptr, 'V'},
-                                         {nullptr, 0, nullptr, 0}};
-    Getopt getopt(args);
+    Getopt getopt(kProgramName, args);
     // '+': the options before the command are the program's own.
-    if (const int c = getopt.Next("+hV", longOptions); c != -1) {
+    if (const int c = getopt.Next("+hV", kProgramOptions); c != -1) {
         return {c == 'h' ? Command::Help : Command::Version, {}, {}};
     }
     const auto rest = getopt.Rest();
@@ -267,8 +251,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return ParsePhrases(commandArgs);
     }
     if (rest[0] == "info") {
-        Getopt infoGetopt(commandArgs);
-        if (const int c = infoGetopt.Next("hV", longOptions); c != -1) {
+        Getopt infoGetopt(kProgramName, commandArgs);
+        if (const int c = infoGetopt.Next("hV", kProgramOptions); c != -1) {
             return {c == 'h' ? Command::Help : Command::Version, {}, {}};
         }
         const auto files = infoGetopt.Rest();

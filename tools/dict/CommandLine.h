@@ -9,18 +9,15 @@
 #include "Folding.h"
 #include "Phrases.h"
 #include "Scowl.h"
-#include "dictionary/Exception.h"
+#include "tools/common/Usage.h"
 
 namespace keyloom::wordlist {
 
 extern const char* const kUsage;
 
-// A command line that cannot be followed; exit status 2.  An empty message
-// means getopt_long has already said what is wrong.
-class UsageError : public Exception {
-  public:
-    using Exception::Exception;
-};
+inline constexpr const char* kProgramName = "keyloom-dict";
+
+using cli::UsageError;
 
 struct BuildOptions {
     std::string output = "dict.dat";
@@ -42,6 +39,9 @@ struct CommandLine {
     std::string infoFile;
     PhrasesOptions phrases = {};
 };
+
+// The long options of the program and of its commands, without their dashes.
+std::vector<std::string> LongOptionNames();
 
 // args excludes the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

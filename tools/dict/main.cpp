@@ -1,9 +1,7 @@
 // keyloom-dict: builds dict.dat from word lists, and describes one.
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -22,10 +20,12 @@
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFormat.h"
+#include "tools/common/Failure.h"
 
 namespace {
 
 using keyloom::Exception;
+namespace cli = keyloom::cli;
 namespace wordlist = keyloom::wordlist;
 
 void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level,
@@ -128,32 +128,6 @@ void Info(const std::string& path) {
     }
 }
 
-// The message for standard error: a failure the system reported ends with
-// its reason, as "Cannot read the word list "x": No such file or directory".
-std::string ErrorText(const Exception& e) {
-    const auto* file = dynamic_cast<const keyloom::FileError*>(&e);
-    if (file == nullptr) {
-        return e.what();
-    }
-    std::string message = e.what();
-    if (!message.empty() && message.back() == '.') {
-        message.pop_back();
-    }
-    return message + ": " + file->Reason();
-}
-
-// Everything written to standard output has reached it, as coreutils checks.
-bool StandardOutputWritten() {
-    std::cout.flush();
-    const bool good = std::cout.good() && !std::ferror(stdout);
-    const int error = errno;
-    if (std::fclose(stdout) != 0 || !good) {
-        std::cerr << "keyloom-dict: write error: " << std::strerror(good ? errno : error) << '\n';
-        return false;
-    }
-    return true;
-}
-
 int Run(const std::vector<std::string>& args) {
     try {
         const auto line = wordlist::ParseCommandLine(args);
@@ -162,7 +136,8 @@ int Run(const std::vector<std::string>& args) {
                 std::cout << wordlist::kUsage;
                 break;
             case wordlist::Command::Version:
-                std::cout << "keyloom-dict (Keyloom) " << keyloom::VersionText << '\n';
+                std::cout << wordlist::kProgramName << " (Keyloom) " << keyloom::VersionText
+                          << '\n';
                 break;
             case wordlist::Command::Build:
                 Build(line.build);
@@ -175,20 +150,18 @@ int Run(const std::vector<std::string>& args) {
                 break;
         }
         return 0;
-    } catch (const wordlist::UsageError& e) {
-        if (*e.what() != '\0') {
-            std::cerr << "keyloom-dict: " << e.what() << '\n';
-        }
-        std::cerr << "Try 'keyloom-dict --help' for more information.\n";
+    } catch (const cli::UsageError& e) {
+        cli::ReportUsageError(wordlist::kProgramName, e);
         return 2;
     } catch (const Exception& e) {
-        std::cerr << "keyloom-dict: " << ErrorText(e) << '\n';
+        cli::ReportError(wordlist::kProgramName,
+                         cli::FailureText(e, cli::StopBeforeReason::Dropped));
         return 2;
     } catch (const std::bad_alloc&) {
-        std::cerr << "keyloom-dict: Out of memory.\n";
+        cli::ReportError(wordlist::kProgramName, "Out of memory.");
         return 2;
     } catch (const std::system_error& e) {
-        std::cerr << "keyloom-dict: system error: " << e.code().message() << '\n';
+        cli::ReportError(wordlist::kProgramName, "system error: " + e.code().message());
         return 2;
     }
 }
@@ -197,5 +170,5 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const int status = Run({argv + 1, argv + argc});
-    return StandardOutputWritten() ? status : std::max(status, 1);
+    return cli::CloseStandardOutput(wordlist::kProgramName) ? status : std::max(status, 1);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+// keyloom-convert run as a program over a small dictionary of kToolWords,
+// written once for the suite.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OneDigitGroups.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+#include "dictionary/DictionaryFormat.h"
+
+namespace keyloom::testing {
+
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class ConvertToolFixture : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir = new TempDir;
+        dict = dir->Write("dict.dat", format::EncodeDictionary(kToolWords));
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+
+    // The tool with --dict and the suite's dictionary before args.
+    static ProgramResult Run(std::vector<std::string> args, const std::string& input = {},
+                             Stdout where = Stdout::File) {
+        args.insert(args.begin(), {"--dict", dict});
+        return RunProgramTo(KEYLOOM_CONVERT, args, where, input);
+    }
+
+    static inline TempDir* dir = nullptr;
+    static inline std::string dict;
+};
+
+}  // namespace keyloom::testing

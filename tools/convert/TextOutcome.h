@@ -1,0 +1,32 @@
+#pragma once
+
+// One text's outcome as keyloom-convert prints it: as lines or as JSON.
+
+#include <string>
+#include <vector>
+
+#include "engine/SuggestionCost.h"
+#include "engine/WordSearch.h"
+
+namespace keyloom {
+
+// NothingMemorable: suggestions, but the best is filler ("none" in JSON).
+enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound, NothingMemorable, Failed };
+
+struct TextOutcome {
+    TextOutcome() = default;
+    TextOutcome(std::string input, std::string text, OutcomeKind kind,
+                std::vector<std::string> results = {})
+        : input(std::move(input)), text(std::move(text)), kind(kind), results(std::move(results)) {}
+
+    std::string input;
+    std::string text;  // the tidied text
+    OutcomeKind kind = OutcomeKind::Empty;
+    std::vector<std::string> results;    // suggestions, or the one text in digits
+    TResultList phonewords;              // the search's results, in its order
+    std::string error;                   // for standard error: why it failed, or why nothing shows
+    std::vector<std::size_t> dialled{};  // suggestions: letters of each that are dialled
+    std::vector<std::vector<TCostPart>> why{};  // suggestions, with --explain: their cost parts
+};
+
+}  // namespace keyloom
