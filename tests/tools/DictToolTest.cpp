@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "support/RunProgram.h"
 
 namespace keyloom {

@@ -3,8 +3,8 @@
 #include <new>
 #include <system_error>
 
-#include "AvailableMemory.h"
 #include "SuggestOutcome.h"
+#include "base/AvailableMemory.h"
 #include "engine/Keypad.h"
 
 namespace keyloom {

@@ -9,7 +9,7 @@
 #include "Folding.h"
 #include "Phrases.h"
 #include "Scowl.h"
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::wordlist {
 
