@@ -14,9 +14,9 @@ inline constexpr std::array<std::string_view, 8> KeypadLetters = {"ABC", "DEF", 
 
 namespace keypad_detail {
 
-struct DigitTable {
+struct TDigitTable {
     char digit[256] = {};
-    constexpr DigitTable() {
+    constexpr TDigitTable() {
         for (std::size_t key = 0; key < KeypadLetters.size(); ++key) {
             for (const char letter : KeypadLetters[key]) {
                 digit[static_cast<unsigned char>(letter)] = static_cast<char>('2' + key);
@@ -25,7 +25,7 @@ struct DigitTable {
     }
 };
 
-inline constexpr DigitTable kDigitTable{};
+inline constexpr TDigitTable kDigitTable{};
 
 }  // namespace keypad_detail
 

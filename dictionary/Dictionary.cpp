@@ -186,6 +186,7 @@ void TDictionary::LoadWords() {
         std::make_unique<TWordIndex>(std::string_view(block.get(), got), recordSize_, held);
     words_ = std::move(block);
     wordsSize_ = got;
+    held_ = std::move(held);
     index_ = std::move(index);
 }
 

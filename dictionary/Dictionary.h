@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HeldRange.h"
 #include "base/DictionaryFormat.h"
 #include "base/Exception.h"
 
@@ -74,6 +75,9 @@ class TDictionary {
     // bytes up to the NUL (not the run-on word) and its ranks.
     std::size_t HeldRecords() const;
     TFoundWord RecordAt(std::size_t record) const;
+    // Where in those bytes the file had data, in order; records wholly
+    // outside are all NUL bytes.
+    const std::vector<THeldRange>& DataRanges() const { return held_; }
 
     // Reads the records unless that has been done; the first search does it
     // too.  Once loaded, searches only read, so threads may share them.
@@ -97,6 +101,7 @@ class TDictionary {
     };
     std::unique_ptr<char[], FreeBlock> words_;
     std::size_t wordsSize_ = 0;
+    std::vector<THeldRange> held_;
     std::unique_ptr<TWordIndex> index_;
     // Words that run on are looked up in index_ key by key, until so many
     // have been asked for that a table of prefixes pays.

@@ -9,13 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "HeldRange.h"
 #include "base/KeySignature.h"
 
 namespace keyloom {
-
-// A stretch of the block that came from the file's data, [first, second);
-// the rest of the block is NUL bytes (the file's holes).
-using THeldRange = std::pair<std::size_t, std::size_t>;
 
 class TWordIndex {
   public:
