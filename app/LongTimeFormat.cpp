@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom {
 namespace {

@@ -35,13 +35,13 @@
 #include "StatusBar.h"
 #include "TopicDialog.h"
 #include "WebPages.h"
+#include "base/ReplaceFile.h"
 #include "dictionary/Dictionary.h"
 #include "engine/Keypad.h"
 #include "platform/DesignFont.h"
 #include "platform/HtmlHelp.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
-#include "tools/dict/OutputFile.h"
 
 namespace keyloom {
 
@@ -333,8 +333,8 @@ void TForm1::SaveResultsExecute() {
         bytes += '\n';
     }
     try {
-        wordlist::ReplaceFile(QFile::encodeName(*path).toStdString(),
-                              std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        ReplaceFile(QFile::encodeName(*path).toStdString(),
+                    std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const FileError& e) {
         // Which disk is full or which folder denied matters to the user.
         throw Exception(std::string(e.what()) + " " + e.Reason());

@@ -3,8 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "base/AvailableMemory.h"
 #include "engine/WordSearch.h"
-#include "tools/convert/AvailableMemory.h"
 
 namespace keyloom {
 

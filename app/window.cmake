@@ -32,7 +32,7 @@ target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_C
 target_link_libraries(keyloom_window
   PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls keyloom_mascot
          Qt6::Widgets
-  PRIVATE keyloom_resources keyloom_console keyloom_wordlist ICU::i18n ICU::uc)
+  PRIVATE keyloom_resources keyloom_base ICU::i18n ICU::uc)
 
 add_executable(keyloom main.cpp)
 target_link_libraries(keyloom PRIVATE keyloom_window)

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "engine/Keypad.h"
 #include "engine/SuggestText.h"
 #include "engine/SuggestionCost.h"

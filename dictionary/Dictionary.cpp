@@ -11,10 +11,11 @@
 #include <limits>
 #include <new>
 
-#include "DictionaryFormat.h"
-#include "KeypadTable.h"
 #include "PrefixIndex.h"
 #include "WordIndex.h"
+#include "base/DictionaryFormat.h"
+#include "base/FileIo.h"
+#include "base/KeypadTable.h"
 
 namespace keyloom {
 namespace {
@@ -48,8 +49,8 @@ class ReadOnlyFile {
 
     // The stretches of [offset, offset + size) that hold data rather than
     // holes, relative to offset; all of it where the system cannot tell.
-    std::vector<HeldRange> DataRanges(std::uint64_t offset, std::size_t size) const {
-        std::vector<HeldRange> ranges;
+    std::vector<THeldRange> DataRanges(std::uint64_t offset, std::size_t size) const {
+        std::vector<THeldRange> ranges;
         const std::uint64_t end = offset + size;
         for (std::uint64_t at = offset; at < end;) {
             const off_t data = ::lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
@@ -76,19 +77,11 @@ class ReadOnlyFile {
 
     // Reads up to size bytes from offset; returns how many it got.
     std::size_t ReadAt(char* into, std::size_t size, std::uint64_t offset) const {
-        std::size_t got = 0;
-        while (got < size) {
-            const ssize_t n =
-                ::pread(fd_, into + got, size - got, static_cast<off_t>(offset + got));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;  // the end, or a failure: what was read is all there is
-            }
-            got += static_cast<std::size_t>(n);
+        try {
+            return ReadFullyAt(fd_, into, size, offset);
+        } catch (const IoError& e) {
+            return e.Done();  // a failure: what was read is all there is
         }
-        return got;
     }
 
   private:
@@ -109,7 +102,7 @@ bool Matches(std::string_view word, std::string_view group) {
         return false;
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const char digit = dictionary_keypad::DigitOf(word[i]);
+        const char digit = KeyOf(word[i]);
         if (digit == 0 || digit != group[i]) {
             return false;
         }
@@ -140,6 +133,7 @@ void TDictionary::Open(const std::string& path) {
     fileName_ = path;
     headerText1_ = format::ReadTextField(header.data() + format::kText1Offset);
     headerText2_ = format::ReadTextField(header.data() + format::kText2Offset);
+    rankBytes_ = format::RankBytesOf(headerText1_);
     wordCount_ = format::ReadInt32LE(header.data() + format::kWordCountOffset);
     recordSize_ = format::ReadInt32LE(header.data() + format::kRecordSizeOffset);
 }
@@ -172,7 +166,7 @@ void TDictionary::LoadWords() {
     }
     // Only the file's data is read and indexed; its holes stay the zeros
     // calloc gave, so a sparse file claiming 2 GiB costs what it holds.
-    std::vector<HeldRange> held = file.DataRanges(format::kHeaderSize, wanted);
+    std::vector<THeldRange> held = file.DataRanges(format::kHeaderSize, wanted);
     std::size_t got = wanted;
     for (std::size_t r = 0; r < held.size(); ++r) {
         auto& range = held[r];
@@ -188,9 +182,11 @@ void TDictionary::LoadWords() {
             break;
         }
     }
-    auto index = std::make_unique<WordIndex>(std::string_view(block.get(), got), recordSize_, held);
+    auto index =
+        std::make_unique<TWordIndex>(std::string_view(block.get(), got), recordSize_, held);
     words_ = std::move(block);
     wordsSize_ = got;
+    held_ = std::move(held);
     index_ = std::move(index);
 }
 
@@ -201,13 +197,8 @@ void TDictionary::FreeBlock::operator()(char* block) const {
 // The bytes from the offset up to the first NUL, or to the end of the
 // block for a last record without one.
 std::string_view TDictionary::WordAt(std::int64_t offset) const {
-    const std::string_view block = Block();
-    if (offset < 0 || static_cast<std::size_t>(offset) >= block.size()) {
-        return {};
-    }
-    const auto rest = block.substr(static_cast<std::size_t>(offset));
-    const void* nul = std::memchr(rest.data(), '\0', rest.size());
-    return rest.substr(0, nul ? static_cast<const char*>(nul) - rest.data() : rest.size());
+    return offset < 0 ? std::string_view()
+                      : format::WordAt(Block(), static_cast<std::size_t>(offset));
 }
 
 std::string TDictionary::FindFirst(std::int32_t& cursor, std::string_view group) {
@@ -268,34 +259,28 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
 }
 
 bool TDictionary::HasLevels() const {
-    return headerText1_ == format::kLevelsText || HasRanks();
+    return rankBytes_ != format::TRankBytes::kNone;
 }
 
 bool TDictionary::HasRanks() const {
-    return headerText1_ == format::kRankedText;
+    return rankBytes_ == format::TRankBytes::kAll;
 }
 
 // The bytes after the word's NUL, as far as its record and the block hold
 // them; an older file has the level alone.
 TFoundWord TDictionary::Found(std::size_t record, std::string_view word) const {
-    TFoundWord found{word};
-    if (!HasLevels()) {
-        return found;
-    }
     const auto size = static_cast<std::size_t>(recordSize_);
-    const std::size_t first = record * size + word.size() + 1;
-    const std::size_t recordEnd = std::min((record + 1) * size, wordsSize_);
-    const auto byte = [&](std::size_t k) {
-        return first + k < recordEnd ? static_cast<std::uint8_t>(words_[first + k]) : 0;
-    };
-    found.level = static_cast<std::uint8_t>(byte(0) & ~format::kNameBit);
-    found.name = (byte(0) & format::kNameBit) != 0;
-    if (HasRanks()) {
-        found.frequency = byte(1);
-        found.classes = byte(2);
-        found.flags = byte(3);
-    }
-    return found;
+    const auto ranks = format::RanksOf(Block().substr(record * size, size), rankBytes_);
+    return {word, ranks.level, ranks.name, ranks.frequency, ranks.classes, ranks.flags};
+}
+
+std::size_t TDictionary::HeldRecords() const {
+    return recordSize_ > 0 ? wordsSize_ / static_cast<std::size_t>(recordSize_) : 0;
+}
+
+TFoundWord TDictionary::RecordAt(std::size_t record) const {
+    const auto size = static_cast<std::size_t>(recordSize_);
+    return Found(record, format::OwnWordOf(Block().substr(record * size, size)).text);
 }
 
 std::vector<TFoundWord> TDictionary::LeveledWordsOf(std::string_view group) {
@@ -328,7 +313,7 @@ std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
     const auto step = static_cast<std::size_t>(recordSize_);
     if (runningPastAsked_++ >= kLookupsBeforeTable) {
         std::call_once(prefixOnce_, [this] {
-            prefixIndex_ = std::make_unique<PrefixIndex>(Block(), recordSize_);
+            prefixIndex_ = std::make_unique<TPrefixIndex>(Block(), recordSize_);
         });
         for (const auto record : prefixIndex_->Candidates(group)) {
             const auto word = WordAt(static_cast<std::int64_t>(std::size_t{record} * step));

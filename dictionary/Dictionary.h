@@ -8,17 +8,19 @@
 #include <string_view>
 #include <vector>
 
-#include "Exception.h"
+#include "HeldRange.h"
+#include "base/DictionaryFormat.h"
+#include "base/Exception.h"
 
 namespace keyloom {
 
-class WordIndex;
-class PrefixIndex;
+class TWordIndex;
+class TPrefixIndex;
 
 // A word found for a group, with what the file says of it: its commonness
 // level (10 most common ... 95 rarest; 0 unknown), whether it is a proper
 // name or abbreviation, how often it is used (ten times its Zipf value; 0
-// unknown), its word classes and its flags (DictionaryFormat.h).
+// unknown), its word classes and its flags (base/DictionaryFormat.h).
 struct TFoundWord {
     std::string_view text;
     std::uint8_t level = 0;
@@ -69,6 +71,13 @@ class TDictionary {
     // Bytes of the record area actually held in memory (the file may hold
     // fewer than the header states).
     std::size_t LoadedBytes() const { return wordsSize_; }
+    // Whole records of those bytes, and what one of them says: its own
+    // bytes up to the NUL (not the run-on word) and its ranks.
+    std::size_t HeldRecords() const;
+    TFoundWord RecordAt(std::size_t record) const;
+    // Where in those bytes the file had data, in order; records wholly
+    // outside are all NUL bytes.
+    const std::vector<THeldRange>& DataRanges() const { return held_; }
 
     // Reads the records unless that has been done; the first search does it
     // too.  Once loaded, searches only read, so threads may share them.
@@ -85,18 +94,20 @@ class TDictionary {
     std::string headerText2_;
     std::int32_t wordCount_ = 0;
     std::int32_t recordSize_ = 0;
+    format::TRankBytes rankBytes_ = format::TRankBytes::kNone;
     // From calloc: pages of zeros the file's holes leave are never touched.
     struct FreeBlock {
         void operator()(char* block) const;
     };
     std::unique_ptr<char[], FreeBlock> words_;
     std::size_t wordsSize_ = 0;
-    std::unique_ptr<WordIndex> index_;
+    std::vector<THeldRange> held_;
+    std::unique_ptr<TWordIndex> index_;
     // Words that run on are looked up in index_ key by key, until so many
     // have been asked for that a table of prefixes pays.
     std::atomic<std::size_t> runningPastAsked_ = 0;
     std::once_flag prefixOnce_;
-    std::unique_ptr<PrefixIndex> prefixIndex_;
+    std::unique_ptr<TPrefixIndex> prefixIndex_;
 };
 
 // "Cannot open the file "<path>"."

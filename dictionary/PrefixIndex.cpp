@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "KeypadTable.h"
+#include "base/DictionaryFormat.h"
+#include "base/KeySignature.h"
+#include "base/KeypadTable.h"
 
 namespace keyloom {
 namespace {
-
-constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
-
-std::uint64_t Append(std::uint64_t signature, char digit) {
-    return signature * kBase + static_cast<std::uint64_t>(digit - '0');
-}
 
 auto Key(std::uint32_t prefix, std::uint64_t signature) {
     return std::tuple(prefix, signature);
@@ -20,23 +16,22 @@ auto Key(std::uint32_t prefix, std::uint64_t signature) {
 
 }  // namespace
 
-PrefixIndex::PrefixIndex(std::string_view block, std::int32_t recordSize) {
+TPrefixIndex::TPrefixIndex(std::string_view block, std::int32_t recordSize) {
     if (recordSize <= 0) {
         return;
     }
     const auto step = static_cast<std::size_t>(recordSize);
     for (std::size_t start = 0; start < block.size(); start += step) {
-        const auto rest = block.substr(start);
-        const auto word = rest.substr(0, rest.find('\0'));
-        const bool lettersOnly = std::all_of(
-            word.begin(), word.end(), [](char c) { return dictionary_keypad::DigitOf(c) != 0; });
+        const auto word = format::WordAt(block, start);
+        const bool lettersOnly =
+            std::all_of(word.begin(), word.end(), [](char c) { return KeyOf(c) != 0; });
         if (word.size() < 2 || !lettersOnly) {
             continue;
         }
         const std::size_t shortest = word.size() > kMaxExtra ? word.size() - kMaxExtra : 1;
         std::uint64_t signature = 0;
         for (std::size_t p = 1; p < word.size(); ++p) {
-            signature = Append(signature, dictionary_keypad::DigitOf(word[p - 1]));
+            signature = AppendKey(signature, KeyOf(word[p - 1]));
             if (p >= shortest) {
                 entries_.push_back({signature, static_cast<std::uint32_t>(p),
                                     static_cast<std::uint32_t>(start / step)});
@@ -49,12 +44,8 @@ PrefixIndex::PrefixIndex(std::string_view block, std::int32_t recordSize) {
     });
 }
 
-std::vector<std::uint32_t> PrefixIndex::Candidates(std::string_view digits) const {
-    std::uint64_t signature = 0;
-    for (const char d : digits) {
-        signature = Append(signature, d);
-    }
-    const auto key = Key(static_cast<std::uint32_t>(digits.size()), signature);
+std::vector<std::uint32_t> TPrefixIndex::Candidates(std::string_view digits) const {
+    const auto key = Key(static_cast<std::uint32_t>(digits.size()), KeySignature(digits));
     auto first = std::lower_bound(
         entries_.begin(), entries_.end(), key,
         [](const Entry& e, const auto& k) { return Key(e.prefix, e.signature) < k; });

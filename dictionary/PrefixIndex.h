@@ -11,11 +11,11 @@
 
 namespace keyloom {
 
-class PrefixIndex {
+class TPrefixIndex {
   public:
     static constexpr std::size_t kMaxExtra = 4;
 
-    PrefixIndex(std::string_view block, std::int32_t recordSize);
+    TPrefixIndex(std::string_view block, std::int32_t recordSize);
 
     // Records, in file order, whose letters-only word is longer than the
     // digits by 1 to kMaxExtra letters and may start with them; the caller

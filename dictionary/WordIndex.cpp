@@ -2,33 +2,15 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
-#include "KeypadTable.h"
+#include "base/DictionaryFormat.h"
+#include "base/KeypadTable.h"
 
 namespace keyloom {
-namespace {
-
-constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
-
-// The signature of a word with one more key after it.
-std::uint64_t Append(std::uint64_t signature, char digit) {
-    return signature * kBase + static_cast<std::uint64_t>(digit - '0');
-}
-
-}  // namespace
-
-std::uint64_t WordIndex::Signature(std::string_view digits) {
-    std::uint64_t signature = 0;
-    for (const char d : digits) {
-        signature = Append(signature, d);
-    }
-    return signature;
-}
 
 // Fibonacci hashing: the top bits of the product mix every digit in.
-std::size_t WordIndex::Bucket(std::size_t length, std::uint64_t signature) const {
-    return static_cast<std::size_t>(((signature ^ length) * kBase) >> shift_);
+std::size_t TWordIndex::Bucket(std::size_t length, std::uint64_t signature) const {
+    return static_cast<std::size_t>(((signature ^ length) * kSignatureBase) >> shift_);
 }
 
 // Records are visited from the last to the first, so a word's end, the
@@ -36,8 +18,8 @@ std::size_t WordIndex::Bucket(std::size_t length, std::uint64_t signature) const
 // looked at once, even when records hold no NUL and words run on.  Entries
 // are then pushed in front of their bucket's chain, last first, so every
 // chain comes out in file order.
-WordIndex::WordIndex(std::string_view block, std::int32_t recordSize,
-                     const std::vector<HeldRange>& held) {
+TWordIndex::TWordIndex(std::string_view block, std::int32_t recordSize,
+                       const std::vector<THeldRange>& held) {
     if (block.empty() || recordSize <= 0) {
         return;
     }
@@ -56,7 +38,7 @@ WordIndex::WordIndex(std::string_view block, std::int32_t recordSize,
         }
         // What follows the range is a hole or the end: a word ends there.
         // The word at scannedFrom, the start of the record after this one:
-        // its signature, length, whether it is letters only, kBase^length.
+        // its signature, length, whether it is letters only, its base^length.
         std::size_t scannedFrom = to;
         std::uint64_t nextSignature = 0;
         std::size_t nextLength = 0;
@@ -67,21 +49,18 @@ WordIndex::WordIndex(std::string_view block, std::int32_t recordSize,
             if (start < from) {
                 break;  // starts in a hole: an empty word
             }
-            const void* nul = std::memchr(block.data() + start, '\0', scannedFrom - start);
-            const std::size_t own =
-                nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - block.data()) - start
-                    : scannedFrom - start;
+            const auto own = format::OwnWordOf(block.substr(start, scannedFrom - start));
             std::uint64_t signature = 0;
             std::uint64_t power = 1;
             bool letters = true;
-            for (std::size_t i = 0; i < own && letters; ++i) {
-                const char digit = dictionary_keypad::DigitOf(block[start + i]);
+            for (std::size_t i = 0; i < own.text.size() && letters; ++i) {
+                const char digit = KeyOf(own.text[i]);
                 letters = digit != 0;
-                signature = Append(signature, digit);
-                power *= kBase;
+                signature = AppendKey(signature, digit);
+                power *= kSignatureBase;
             }
-            std::size_t length = own;
-            if (!nul) {
+            std::size_t length = own.text.size();
+            if (!own.ends) {
                 // No NUL in the record: its word runs on into the next one.
                 signature = signature * nextPower + nextSignature;
                 power *= nextPower;

@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "HeldRange.h"
+#include "base/KeySignature.h"
+
 namespace keyloom {
 
-// A stretch of the block that came from the file's data, [first, second);
-// the rest of the block is NUL bytes (the file's holes).
-using HeldRange = std::pair<std::size_t, std::size_t>;
-
-class WordIndex {
+class TWordIndex {
   public:
-    WordIndex(std::string_view block, std::int32_t recordSize)
-        : WordIndex(block, recordSize, {{0, block.size()}}) {}
+    TWordIndex(std::string_view block, std::int32_t recordSize)
+        : TWordIndex(block, recordSize, {{0, block.size()}}) {}
     // held: the stretches in order, not overlapping.
-    WordIndex(std::string_view block, std::int32_t recordSize, const std::vector<HeldRange>& held);
+    TWordIndex(std::string_view block, std::int32_t recordSize,
+               const std::vector<THeldRange>& held);
 
     // Calls found(record) for each record, in file order, whose word may
     // spell the digits; the caller confirms the match.
@@ -29,7 +29,7 @@ class WordIndex {
         if (heads_.empty()) {
             return;
         }
-        for (std::uint32_t e = heads_[Bucket(digits.size(), Signature(digits))]; e != kNone;
+        for (std::uint32_t e = heads_[Bucket(digits.size(), KeySignature(digits))]; e != kNone;
              e = next_[e]) {
             found(records_[e]);
         }
@@ -37,7 +37,6 @@ class WordIndex {
 
   private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    static std::uint64_t Signature(std::string_view digits);
     std::size_t Bucket(std::size_t length, std::uint64_t signature) const;
 
     unsigned shift_ = 64;

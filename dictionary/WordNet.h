@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::wordnet {
 

@@ -3,13 +3,8 @@
 namespace keyloom {
 
 char LetterToDigit(char letter) {
-    char digit = '0';
-    for (int key = 0; key < 8; ++key) {
-        if (KeypadLetters[key].find(letter) != std::string_view::npos) {
-            digit = static_cast<char>('2' + key);
-        }
-    }
-    return digit;
+    const char digit = KeyOf(letter);
+    return digit != 0 ? digit : '0';
 }
 
 std::string LettersToDigits(std::string_view text) {

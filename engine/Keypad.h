@@ -1,17 +1,14 @@
 #pragma once
 
-// The telephone keypad, and how typed text is tidied and classified.
-// Texts are bytes; only 'A'..'Z' are letters.
+// How typed text is turned into keys, tidied and classified.  The keypad
+// itself is base/KeypadTable.h.  Texts are bytes; only 'A'..'Z' are letters.
 
-#include <array>
 #include <string>
 #include <string_view>
 
-namespace keyloom {
+#include "base/KeypadTable.h"
 
-// Letters of the keys 2..9; index 0 is key 2.
-inline constexpr std::array<std::string_view, 8> KeypadLetters = {"ABC", "DEF",  "GHI", "JKL",
-                                                                  "MNO", "PQRS", "TUV", "WXYZ"};
+namespace keyloom {
 
 enum NumberClass { ncDigits = 0, ncLetters = 1, ncInvalid = 2 };
 

@@ -1,6 +1,6 @@
 #include "PhraseCost.h"
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom::phrase {
 

@@ -8,7 +8,7 @@
 #include "SuggestTopic.h"
 #include "SuggestionCost.h"
 #include "WordSearch.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom {
 namespace {

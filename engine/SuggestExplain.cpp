@@ -4,7 +4,7 @@
 #include "PhraseCost.h"
 #include "SuggestTopic.h"
 #include "SuggestionCost.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "Keypad.h"
 #include "SuggestionCost.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom {
 namespace {

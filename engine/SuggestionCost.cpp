@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom {
 

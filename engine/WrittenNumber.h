@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Suggest.h"
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom {
 

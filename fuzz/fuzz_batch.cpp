@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzFiles.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "tools/convert/Batch.h"
 #include "tools/convert/TextSource.h"
 

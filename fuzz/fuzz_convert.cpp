@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "engine/ConvertCommand.h"
 #include "engine/Keypad.h"
 

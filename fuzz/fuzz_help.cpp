@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzFiles.h"
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 #include "platform/ChmFile.h"
 #include "platform/Sitemap.h"
 

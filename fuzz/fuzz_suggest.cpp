@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzFiles.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "engine/SuggestCommand.h"
 
 namespace {

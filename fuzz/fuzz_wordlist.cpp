@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzFiles.h"
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "tools/dict/ListFile.h"
 #include "tools/dict/WordList.h"
 

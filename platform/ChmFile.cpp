@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 #include "platform/ChmFile.h"
 #include "platform/HelpViewer.h"
 

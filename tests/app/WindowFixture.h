@@ -17,7 +17,7 @@
 
 #include "app/MainForm.h"
 #include "app/ResultBox.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 #include "support/TempDir.h"

@@ -5,8 +5,8 @@
 #include <random>
 #include <tuple>
 
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "support/RandomText.h"
 #include "support/TempDir.h"
 

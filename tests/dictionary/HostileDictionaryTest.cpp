@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "support/TempDir.h"
 
 namespace keyloom {
 namespace {
 
 using format::EncodeHeader;
-using format::Header;
+using format::THeader;
 
 std::string Records(const std::string& area) {
     return area;
@@ -32,7 +32,7 @@ struct HostileCase {
 };
 
 std::string WithHeader(std::int32_t count, std::int32_t size, const std::string& area) {
-    return EncodeHeader(Header{"", "", count, size}) + Records(area);
+    return EncodeHeader(THeader{"", "", count, size}) + Records(area);
 }
 
 const std::string kTwoCats = std::string("CAT\0", 4) + std::string("ACT\0", 4);
@@ -87,7 +87,7 @@ std::vector<HostileCase> Cases() {
          "2",
          {"B"},
          6},
-        {"HeaderOnly", EncodeHeader(Header{"", "", 10, 10}), nullptr, "228", {}, 100},
+        {"HeaderOnly", EncodeHeader(THeader{"", "", 10, 10}), nullptr, "228", {}, 100},
         {"EmptyFile", "", "Error in the dictionary header.", "", {}, 0},
         {"ShorterThanSignature", "Lexiconarium", "Error in the dictionary header.", "", {}, 0},
         {"SignatureOnly",
@@ -253,7 +253,7 @@ TEST(HostileSize, BigFilesLoadByWhatTheyHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir;
-        const auto path = dir.Write("dict.dat", EncodeHeader(Header{"", "", c.count, c.size}));
+        const auto path = dir.Write("dict.dat", EncodeHeader(THeader{"", "", c.count, c.size}));
         if (c.sparseTo) {
             std::filesystem::resize_file(path, format::kHeaderSize + c.sparseTo);
         }

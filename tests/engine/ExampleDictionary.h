@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "support/TempDir.h"
 
 namespace keyloom::testing {

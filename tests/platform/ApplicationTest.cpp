@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "support/QtTestMain.h"

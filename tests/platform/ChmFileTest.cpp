@@ -3,7 +3,7 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 #include "platform/ChmFile.h"
 #include "platform/ChmSystem.h"
 #include "support/QtTestMain.h"

@@ -11,7 +11,7 @@
 #include "OneDigitGroups.h"
 #include "RunProgram.h"
 #include "TempDir.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom::testing {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "support/OneDigitGroups.h"
 #include "support/TempDir.h"
 #include "tools/convert/Batch.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <random>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "support/ConvertToolFixture.h"
 #include "support/RandomText.h"
 #include "support/RunProgram.h"

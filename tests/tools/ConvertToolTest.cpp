@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 #include "support/RunProgram.h"
 
 namespace keyloom {

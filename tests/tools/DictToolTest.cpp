@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "support/RunProgram.h"
 
 namespace keyloom {
@@ -123,6 +123,32 @@ TEST(DictTool, InfoShowsNoLevelsForAPlainList) {
     const auto result = RunProgram(KEYLOOM_DICT, {"info", out});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.find("Level"), std::string::npos) << result.out;
+}
+
+// The records in a sparse file's holes count as empty words of level 0
+// without being read one by one; the data's records count as they say.
+TEST(DictTool, InfoCountsTheLevelsOfASparseFile) {
+    testing::TempDir dir;
+    constexpr std::int32_t kSize = 4;
+    constexpr std::int32_t kCount = 0x7FFFFFFF / kSize;
+    const auto path = dir.Write(
+        "sparse.dat", format::EncodeHeader({std::string(format::kRankedText), "", kCount, kSize}) +
+                          std::string("AB\0\x0a", 4));
+    const std::uint64_t area = std::uint64_t{kCount} * kSize;
+    std::filesystem::resize_file(path, format::kHeaderSize + area);
+    {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(format::kHeaderSize + area - kSize));
+        file.write("CD\0\x94", kSize);  // a name of level 20
+    }
+    const auto result = RunProgram(KEYLOOM_DICT, {"info", path});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Records held: " + std::to_string(kCount) +
+                              "\nLevel 0:      " + std::to_string(kCount - 2) +
+                              "\nLevel 10:     1\nLevel 20:     1\nNo frequency: " +
+                              std::to_string(kCount) + "\n"),
+              std::string::npos)
+        << result.out;
 }
 
 TEST(DictTool, BundledDictionaryHoldsTheWordList) {

@@ -4,7 +4,7 @@
 
 #include "Frequencies.h"
 #include "ReviewedLists.h"
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::wordlist {
 namespace {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "support/ConvertToolFixture.h"
 #include "support/RunProgram.h"
 #include "support/ScopedEnvironment.h"

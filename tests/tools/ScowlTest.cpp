@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scowl.h"
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 #include "support/TempDir.h"
 
 namespace keyloom::wordlist {

@@ -36,7 +36,7 @@ TEST(WordList, FoldsToUpperCaseLettersOrNothing) {
         {"caf\xC3\xA9", Encoding::Latin1, ""},
         {"\xC2\xBD", Encoding::Utf8, ""},  // one half: " 1/2"
     };
-    LetterFolder folder;
+    TLetterFolder folder;
     for (const auto& [text, encoding, word] : cases) {
         EXPECT_EQ(folder.Fold(text, encoding), word) << text;
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::cli {
 

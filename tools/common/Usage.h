@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::cli {
 

@@ -3,7 +3,7 @@
 #include <new>
 #include <system_error>
 
-#include "AvailableMemory.h"
+#include "base/AvailableMemory.h"
 #include "engine/ConvertOutcome.h"
 #include "engine/Keypad.h"
 #include "engine/SuggestOutcome.h"

@@ -1,6 +1,7 @@
 #include "OutputBuffer.h"
 
 #include "StopSignal.h"
+#include "base/FileIo.h"
 
 #include <unistd.h>
 
@@ -79,18 +80,18 @@ void FileOutput::Drain(const char* data, std::size_t size) {
                 part = static_cast<const char*>(newline) - data + 1;
             }
         }
-        const ssize_t n = ::write(fd_, data, part);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail(errno);
+        std::size_t n = 0;
+        try {
+            // Given up when a stop interrupts it: the part is cut anew.
+            n = WriteSome(fd_, data, part, StopRequested);
+        } catch (const IoError& e) {
+            Fail(e.Error());
         }
         if (n > 0) {
             atLineEnd_ = data[n - 1] == '\n';
         }
         data += n;
-        size -= static_cast<std::size_t>(n);
+        size -= n;
     }
     if (atLineEnd_) {
         EndIfStopped();

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom {
 

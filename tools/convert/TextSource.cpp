@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "StopSignal.h"
+#include "base/FileIo.h"
 
 namespace keyloom {
 
@@ -25,19 +26,15 @@ bool LineReader::Fill() {
     constexpr std::size_t kBlock = 1 << 16;
     const std::size_t held = buffer_.size();
     buffer_.resize(held + kBlock);
-    ssize_t n;
-    do {
-        n = ::read(fd_, buffer_.data() + held, kBlock);
-    } while (n < 0 && errno == EINTR && !StopRequested());
-    if (n < 0 && errno == EINTR) {
-        n = 0;  // stopped: what was read is all there is
-    }
-    if (n < 0) {
-        const int error = errno;
+    std::size_t n = 0;
+    try {
+        // Stopped, it gives 0: what was read is all there is.
+        n = ReadSome(fd_, buffer_.data() + held, kBlock, StopRequested);
+    } catch (const IoError& e) {
         buffer_.resize(held);
-        throw ReadError(std::string("read error: ") + std::strerror(error));
+        throw ReadError(std::string("read error: ") + std::strerror(e.Error()));
     }
-    buffer_.resize(held + static_cast<std::size_t>(n));
+    buffer_.resize(held + n);
     ended_ = n == 0;
     return !ended_;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom {
 

@@ -4,7 +4,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::wordlist {
 namespace {
@@ -45,12 +45,12 @@ icu::UnicodeString Decode(std::string_view text, Encoding encoding) {
 
 }  // namespace
 
-struct LetterFolder::Icu {
+struct TLetterFolder::Icu {
     std::unique_ptr<icu::Transliterator> toAscii;
     const icu::Normalizer2* composed = nullptr;
 };
 
-LetterFolder::LetterFolder() : icu_(std::make_unique<Icu>()) {
+TLetterFolder::TLetterFolder() : icu_(std::make_unique<Icu>()) {
     UErrorCode status = U_ZERO_ERROR;
     icu_->toAscii.reset(icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, status));
     icu_->composed = icu::Normalizer2::getNFCInstance(status);
@@ -60,9 +60,9 @@ LetterFolder::LetterFolder() : icu_(std::make_unique<Icu>()) {
     }
 }
 
-LetterFolder::~LetterFolder() = default;
+TLetterFolder::~TLetterFolder() = default;
 
-std::string LetterFolder::Fold(std::string_view text, Encoding encoding) {
+std::string TLetterFolder::Fold(std::string_view text, Encoding encoding) {
     std::string word;
     if (IsAscii(text)) {
         word.assign(text);
@@ -87,7 +87,7 @@ std::string LetterFolder::Fold(std::string_view text, Encoding encoding) {
 
 // The transliterator's rules cost some 20 µs a word; on composed text they
 // act on each character alone, so each character is folded once.
-const std::string& LetterFolder::FoldedCharacter(std::int32_t codePoint) {
+const std::string& TLetterFolder::FoldedCharacter(std::int32_t codePoint) {
     auto found = folded_.find(codePoint);
     if (found == folded_.end()) {
         icu::UnicodeString character(static_cast<UChar32>(codePoint));

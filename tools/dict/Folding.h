@@ -14,12 +14,12 @@ enum class Encoding { Utf8, Latin1 };
 
 // Folds with ICU's Latin-ASCII transliteration and upper case: Fünf gives
 // FUNF, Straße STRASSE, Ærø AERO, œuvre OEUVRE.
-class LetterFolder {
+class TLetterFolder {
   public:
-    LetterFolder();
-    ~LetterFolder();
-    LetterFolder(const LetterFolder&) = delete;
-    LetterFolder& operator=(const LetterFolder&) = delete;
+    TLetterFolder();
+    ~TLetterFolder();
+    TLetterFolder(const TLetterFolder&) = delete;
+    TLetterFolder& operator=(const TLetterFolder&) = delete;
 
     // The word in A..Z, or empty when something in it has no A..Z form
     // (apostrophes, digits, blanks, other scripts, bytes that are not text

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::wordlist {
 

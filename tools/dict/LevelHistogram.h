@@ -2,18 +2,19 @@
 
 #include <cstddef>
 #include <map>
-#include <string>
+
+#include "dictionary/Dictionary.h"
 
 namespace keyloom::wordlist {
 
-struct RankHistograms {
+struct TRankHistograms {
     std::map<int, std::size_t> levels;       // words by commonness level
     std::map<int, std::size_t> frequencies;  // words by whole Zipf value; 0 not in the corpus
 };
 
-// How many records of a dictionary file carry each commonness level and,
+// How many records of a loaded dictionary carry each commonness level and,
 // when the file has them, each frequency; empty when the file carries no
 // levels.  Records the file lacks are not counted.
-RankHistograms LevelHistogram(const std::string& path);
+TRankHistograms LevelHistogram(const TDictionary& dictionary);
 
 }  // namespace keyloom::wordlist

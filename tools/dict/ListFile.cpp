@@ -8,7 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
+#include "base/FileIo.h"
 
 namespace keyloom::wordlist {
 namespace {
@@ -62,19 +63,15 @@ std::string ReadListFile(const std::string& name, bool regularOnly) {
     }
     std::string bytes;
     char buffer[1 << 16];
-    for (;;) {
-        const auto n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int error = errno;
-            if (!standardInput) {
-                ::close(fd);
-            }
-            CannotRead(name, error);
+    try {
+        while (const std::size_t n = ReadSome(fd, buffer, sizeof buffer)) {
+            bytes.append(buffer, n);
         }
+    } catch (const IoError& e) {
+        if (!standardInput) {
+            ::close(fd);
+        }
+        CannotRead(name, e.Error());
     }
     if (!standardInput) {
         ::close(fd);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "OutputFile.h"
+#include "base/KeypadTable.h"
+#include "base/ReplaceFile.h"
 #include "dictionary/Collocations.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/KeypadTable.h"
 
 namespace keyloom::wordlist {
 
@@ -78,7 +78,7 @@ void WritePhrases(const PhrasesOptions& options, std::ostream& out) {
         keep = [&](std::string_view word) {
             std::string digits;
             for (const char c : word) {
-                digits += dictionary_keypad::DigitOf(c);
+                digits += KeyOf(c);
             }
             const auto words = dictionary.WordsOf(digits);
             return std::find(words.begin(), words.end(), word) != words.end();

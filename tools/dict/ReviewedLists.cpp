@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom::wordlist {
 

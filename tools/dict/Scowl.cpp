@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::wordlist {
 
@@ -13,8 +13,8 @@ const std::vector<std::string>& ScowlVarieties() {
     return varieties;
 }
 
-std::vector<ScowlList> FindScowlLists(const std::filesystem::path& folder,
-                                      const std::string& variety, const ScowlLevels& levels) {
+std::vector<TScowlList> FindScowlLists(const std::filesystem::path& folder,
+                                       const std::string& variety, const ScowlLevels& levels) {
     const auto& known = ScowlVarieties();
     if (std::find(known.begin(), known.end(), variety) == known.end()) {
         std::string names;
@@ -26,7 +26,7 @@ std::vector<ScowlList> FindScowlLists(const std::filesystem::path& folder,
     // Contractions always hold an apostrophe; variant spellings and the
     // special lists (hacker slang, roman numerals) are left out.
     static const std::regex name(R"(([a-z_]+)-(words|upper|proper-names|abbreviations)\.(\d{2}))");
-    std::vector<ScowlList> lists;
+    std::vector<TScowlList> lists;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {

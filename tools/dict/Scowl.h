@@ -20,7 +20,7 @@ struct ScowlLevels {
     int abbreviations = 60;  // *-abbreviations
 };
 
-struct ScowlList {
+struct TScowlList {
     std::filesystem::path path;
     std::uint8_t level = 0;
     bool names = false;  // proper names or abbreviations
@@ -32,7 +32,7 @@ const std::vector<std::string>& ScowlVarieties();
 // The english-* lists and those of the variety up to the levels, in file
 // name order.  Throws when the folder cannot be read, the variety is unknown
 // or no list qualifies.
-std::vector<ScowlList> FindScowlLists(const std::filesystem::path& folder,
-                                      const std::string& variety, const ScowlLevels& levels);
+std::vector<TScowlList> FindScowlLists(const std::filesystem::path& folder,
+                                       const std::string& variety, const ScowlLevels& levels);
 
 }  // namespace keyloom::wordlist

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Folding.h"
-#include "dictionary/DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 namespace keyloom::wordlist {
 
@@ -20,7 +20,7 @@ namespace keyloom::wordlist {
 inline constexpr std::size_t kMaxWordLength = 64;
 
 // What became of the lines read.
-struct CollectCounts {
+struct TCollectCounts {
     std::size_t read = 0;        // non-empty lines
     std::size_t folded = 0;      // kept after folding accents or ligatures
     std::size_t dropped = 0;     // no A..Z form
@@ -48,19 +48,19 @@ class WordCollector {
 
     // In alphabetical order, with their levels.
     std::vector<format::LeveledWord> Words() const;
-    const CollectCounts& Counts() const { return counts_; }
+    const TCollectCounts& Counts() const { return counts_; }
 
   private:
     std::size_t minLength_;
     Encoding encoding_;
     bool keepOffensive_;
-    LetterFolder folder_;
+    TLetterFolder folder_;
     struct Entry {
         std::uint8_t level;
         bool name;
     };
     std::unordered_map<std::string, Entry> levels_;
-    CollectCounts counts_;
+    TCollectCounts counts_;
 };
 
 }  // namespace keyloom::wordlist

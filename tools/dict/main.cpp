@@ -18,8 +18,9 @@
 #include "WordClasses.h"
 #include "WordList.h"
 #include "app/Version.h"
+#include "base/DictionaryFormat.h"
+#include "base/ReplaceFile.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/DictionaryFormat.h"
 #include "tools/common/Failure.h"
 
 namespace {
@@ -90,7 +91,7 @@ void Build(const wordlist::BuildOptions& options) {
         bytes = keyloom::format::EncodeDictionary(plain, 0, "Keyloom dictionary",
                                                   "Built from " + sources);
     }
-    wordlist::ReplaceFile(options.output, bytes);
+    keyloom::ReplaceFile(options.output, bytes);
     const auto& counts = collector.Counts();
     std::cout << "Read " << counts.read << " words: " << counts.folded << " folded to A-Z, "
               << counts.dropped << " dropped (no A-Z form), " << counts.tooShort << " too short, "
@@ -112,7 +113,7 @@ void Info(const std::string& path) {
               << "Word count:   " << dictionary.WordCount() << '\n'
               << "Record size:  " << size << '\n'
               << "Records held: " << held << '\n';
-    const auto histograms = wordlist::LevelHistogram(path);
+    const auto histograms = wordlist::LevelHistogram(dictionary);
     const auto print = [](std::string label, std::size_t words) {
         label.resize(std::max<std::size_t>(label.size() + 1, 14), ' ');
         std::cout << label << words << '\n';

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AvailableMemory.h"
+#include "base/AvailableMemory.h"
 
 namespace keyloom {
 namespace {

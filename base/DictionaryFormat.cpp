@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 namespace keyloom::format {
 namespace {
@@ -46,7 +46,49 @@ std::string ReadTextField(const char* field) {
     return std::string(field, n);
 }
 
-std::string EncodeHeader(const Header& header) {
+TRecordWord OwnWordOf(std::string_view record) {
+    const void* nul = std::memchr(record.data(), '\0', record.size());
+    if (nul == nullptr) {
+        return {record, false};
+    }
+    return {record.substr(0, static_cast<const char*>(nul) - record.data()), true};
+}
+
+std::string_view WordAt(std::string_view block, std::size_t offset) {
+    if (offset >= block.size()) {
+        return {};
+    }
+    return OwnWordOf(block.substr(offset)).text;
+}
+
+TRankBytes RankBytesOf(std::string_view text1) {
+    return text1 == kRankedText   ? TRankBytes::kAll
+           : text1 == kLevelsText ? TRankBytes::kLevel
+                                  : TRankBytes::kNone;
+}
+
+TRecordRanks RanksOf(std::string_view record, TRankBytes kept) {
+    TRecordRanks ranks;
+    const TRecordWord word = OwnWordOf(record);
+    if (kept == TRankBytes::kNone || !word.ends) {
+        return ranks;
+    }
+    const std::string_view after = record.substr(word.text.size() + 1);
+    const auto byte = [&](std::size_t k) {
+        return k < after.size() ? static_cast<std::uint8_t>(after[k]) : std::uint8_t{0};
+    };
+    // The top bit marks names and abbreviations: not part of the level.
+    ranks.level = static_cast<std::uint8_t>(byte(0) & ~kNameBit);
+    ranks.name = (byte(0) & kNameBit) != 0;
+    if (kept == TRankBytes::kAll) {
+        ranks.frequency = byte(1);
+        ranks.classes = byte(2);
+        ranks.flags = byte(3);
+    }
+    return ranks;
+}
+
+std::string EncodeHeader(const THeader& header) {
     std::string bytes(kHeaderSize, '\0');
     std::memcpy(bytes.data(), kSignature.data(), kSignatureSize);
     PutTextField(bytes, kText1Offset, header.text1);
@@ -66,7 +108,7 @@ std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t
         recordSize = static_cast<std::int32_t>(longest + 1);
     }
     CheckRecordArea(words.size(), static_cast<std::size_t>(recordSize));
-    Header header{text1, text2, static_cast<std::int32_t>(words.size()), recordSize};
+    THeader header{text1, text2, static_cast<std::int32_t>(words.size()), recordSize};
     std::string bytes = EncodeHeader(header);
     for (const auto& w : words) {
         std::string record(static_cast<std::size_t>(recordSize), '\0');
@@ -84,8 +126,8 @@ std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
     }
     const std::size_t recordSize = longest + 1 + kRankedBytes;
     CheckRecordArea(words.size(), recordSize);
-    Header header{std::string(kRankedText), text2, static_cast<std::int32_t>(words.size()),
-                  static_cast<std::int32_t>(recordSize)};
+    THeader header{std::string(kRankedText), text2, static_cast<std::int32_t>(words.size()),
+                   static_cast<std::int32_t>(recordSize)};
     std::string bytes = EncodeHeader(header);
     bytes.reserve(bytes.size() + words.size() * recordSize);
     for (const auto& w : words) {

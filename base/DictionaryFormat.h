@@ -2,7 +2,8 @@
 
 // Layout of dict.dat: a 544-byte header, then WordCount records of
 // RecordSize bytes, each a NUL-terminated word.  All numbers are
-// little-endian signed 32-bit.
+// little-endian signed 32-bit.  How it is written and how a record is read
+// back, for the reader (dictionary/) and the writer (tools/dict) alike.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ inline constexpr std::size_t kHeaderSize = 544;
 // Bytes of records a signed 32-bit cursor reaches; the encoders refuse more.
 inline constexpr std::size_t kMaxRecordArea = 0x7FFFFFFF;
 
-struct Header {
+struct THeader {
     std::string text1;
     std::string text2;
     std::int32_t wordCount = 0;
@@ -30,7 +31,7 @@ struct Header {
 };
 
 // Bytes of a complete header.  Texts longer than a field are cut to it.
-std::string EncodeHeader(const Header& header);
+std::string EncodeHeader(const THeader& header);
 
 // A whole dictionary file: header, then one record per word.  recordSize 0
 // means the longest word plus one.
@@ -77,5 +78,36 @@ void WriteInt32LE(char* bytes, std::int32_t value);
 
 // The text of a 256-byte field: the bytes before its first NUL.
 std::string ReadTextField(const char* field);
+
+// A record's own part of its word: the bytes before its first NUL, and
+// whether the NUL is there; without one the word runs on into the next
+// record.
+struct TRecordWord {
+    std::string_view text;
+    bool ends = false;
+};
+TRecordWord OwnWordOf(std::string_view record);
+
+// The word at offset in a block of records: the bytes up to the next NUL,
+// or to the end of the block; empty past the end.
+std::string_view WordAt(std::string_view block, std::size_t offset);
+
+// Which bytes after the NUL a file's records keep: none, the level alone
+// (kLevelsText) or all kRankedBytes (kRankedText).
+enum class TRankBytes { kNone, kLevel, kAll };
+TRankBytes RankBytesOf(std::string_view text1);
+
+struct TRecordRanks {
+    std::uint8_t level = kUnknownLevel;
+    bool name = false;
+    std::uint8_t frequency = 0;
+    std::uint8_t classes = 0;
+    std::uint8_t flags = 0;
+    bool operator==(const TRecordRanks&) const = default;
+};
+
+// What a record says of its word after the word's NUL, as far as the
+// record holds those bytes; what it lacks reads as 0.
+TRecordRanks RanksOf(std::string_view record, TRankBytes kept);
 
 }  // namespace keyloom::format
