@@ -135,26 +135,48 @@ bool Usable(const TFoundWord& word, std::size_t dialled, const SuggestOptions& o
 struct GroupWord {
     TFoundWord word;
     long cost;
+    phrase::Side side;
+    std::uint64_t key;  // TextKey of the word
 };
+
+// The first eight letters, the first the highest byte: keys order as the
+// texts do, as far as they differ, and letters are never 0.
+std::uint64_t TextKey(std::string_view text) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    }
+    return key;
+}
+
+// Alphabetical order, mostly without reading the texts.
+bool TextBefore(const GroupWord& a, const GroupWord& b) {
+    return a.key != b.key ? a.key < b.key : a.word.text < b.word.text;
+}
 
 void AddWords(const std::vector<TFoundWord>& found, std::size_t dialled,
               const SuggestOptions& options, TRanks ranks, const TTopic* topic,
               std::vector<GroupWord>& words) {
     for (const auto& word : found) {
         if (Usable(word, dialled, options, ranks)) {
-            words.push_back({word, WordCost(options.weights, word, dialled, ranks,
-                                            TopicCloseness(topic, word.text))});
+            words.push_back(
+                {word,
+                 WordCost(options.weights, word, dialled, ranks, TopicCloseness(topic, word.text)),
+                 phrase::WordSide(word, ranks), TextKey(word.text)});
         }
     }
 }
 
 void Unique(std::vector<GroupWord>& words) {
     std::sort(words.begin(), words.end(), [](const GroupWord& a, const GroupWord& b) {
-        return std::tie(a.word.text, a.cost) < std::tie(b.word.text, b.cost);
+        if (a.key != b.key || a.word.text != b.word.text) {
+            return TextBefore(a, b);
+        }
+        return a.cost < b.cost;
     });
     words.erase(std::unique(words.begin(), words.end(),
                             [](const GroupWord& a, const GroupWord& b) {
-                                return a.word.text == b.word.text;
+                                return a.key == b.key && a.word.text == b.word.text;
                             }),
                 words.end());
 }
@@ -163,30 +185,47 @@ bool Among(std::string_view text, const std::vector<std::string_view>& texts) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Words by TextKey, sorted, looked up mostly without reading texts.
+using WantedWords = std::vector<std::pair<std::uint64_t, std::string_view>>;
+
+bool Wanted(std::string_view text, std::uint64_t key, const WantedWords& wanted) {
+    if (wanted.empty()) {
+        return false;
+    }
+    const auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair(key, text));
+    return at != wanted.end() && at->first == key && at->second == text;
+}
+
 // A word that ends the number is a whole suffix by itself, and those of
 // one side all meet their neighbours alike: only the best top of each side
 // can be kept, in the order the kept lists rank them, and every word a
 // collocation may make cheaper (wanted).
-void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, TRanks ranks,
-                      const std::vector<std::string_view>& wanted) {
+void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const WantedWords& wanted) {
     if (words.size() <= top) {
         return;
     }
-    const auto key = [&](const GroupWord& w) {
-        return std::tuple(phrase::WordSide(w.word, ranks), w.cost, w.word.text);
-    };
     std::sort(words.begin(), words.end(),
-              [&](const GroupWord& a, const GroupWord& b) { return key(a) < key(b); });
+              [](const GroupWord& a, const GroupWord& b) { return a.side < b.side; });
+    const auto cheaper = [](const GroupWord& a, const GroupWord& b) {
+        return a.cost != b.cost ? a.cost < b.cost : TextBefore(a, b);
+    };
     std::size_t kept = 0;
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        run = i > 0 && phrase::WordSide(words[i].word, ranks) ==
-                           phrase::WordSide(words[i - 1].word, ranks)
-                  ? run + 1
-                  : 0;
-        if (run < top || Among(words[i].word.text, wanted)) {
-            words[kept++] = words[i];
+    for (std::size_t from = 0; from < words.size();) {
+        std::size_t to = from + 1;
+        while (to < words.size() && words[to].side == words[from].side) {
+            ++to;
         }
+        const auto begin = words.begin() + static_cast<long>(from);
+        const auto end = words.begin() + static_cast<long>(to);
+        if (to - from > top) {
+            std::nth_element(begin, begin + static_cast<long>(top), end, cheaper);
+        }
+        for (std::size_t i = from; i < to; ++i) {
+            if (i - from < top || Wanted(words[i].word.text, words[i].key, wanted)) {
+                words[kept++] = words[i];
+            }
+        }
+        from = to;
     }
     words.resize(kept);
 }
@@ -434,7 +473,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     std::vector<std::vector<std::vector<GroupWord>>> words(n);
     // By position, the words that a collocation with a word ending there
     // may make cheaper.
-    std::vector<std::vector<std::string_view>> wanted(n + 1);
+    std::vector<WantedWords> wanted(n + 1);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j <= n; ++j) {
             if (j > i + 1 && cutBefore[j - 1]) {
@@ -455,13 +494,15 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             if (collocations != nullptr && j < n) {
                 for (const auto& w : found) {
                     for (const auto second : collocations->SecondsOf(w.word.text)) {
-                        if (!Among(second, wanted[j])) {
-                            wanted[j].push_back(second);
-                        }
+                        wanted[j].emplace_back(TextKey(second), second);
                     }
                 }
             }
         }
+    }
+    for (auto& w : wanted) {
+        std::sort(w.begin(), w.end());
+        w.erase(std::unique(w.begin(), w.end()), w.end());
     }
     std::vector<Position> at(n + 1);
     at[n].BucketOf(phrase::kEnd).push_back({});
@@ -493,14 +534,13 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             }
             auto& found = words[i][j - i - 1];
             if (j == n) {
-                KeepCheapestLast(found, top, ranks, wanted[i]);
+                KeepCheapestLast(found, top, wanted[i]);
             }
-            for (const auto& [word, wordCost] : found) {
+            for (const auto& [word, wordCost, side, key] : found) {
                 const long cost = wordCost + weights.group;
-                const phrase::Side side = phrase::WordSide(word, ranks);
                 const bool unwelcome = (word.flags & format::kUnwelcomeFlag) != 0;
                 std::vector<SidedSuffix>* own = nullptr;
-                if (Among(word.text, wanted[i])) {
+                if (Wanted(word.text, key, wanted[i])) {
                     here.byWord.push_back({word.text, {}});
                     own = &here.byWord.back().list;
                 }
