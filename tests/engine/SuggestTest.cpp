@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"RED", 10, false, 50, wc::kAdjective},
                   {"SEE", 10, false, 50, wc::kNoun},
                   {"CROSS", 10, false, 48, wc::kNoun | wc::kVerb}},
-                 "7332767",
+                 "73327677",
                  {"RED-CROSS", "SEE-CROSS"}},
         RankCase{"GO before a listed brand",
                  {{"GO", 10, false, 66, wc::kVerb},
