@@ -184,7 +184,9 @@ int main(int argc, char** argv) {
                 const auto hit = std::find_if(
                     suggestions.begin(), suggestions.end(),
                     [&](const auto& s) { return Spelled(s.text) == Spelled(advertised); });
-                const auto rank = hit - suggestions.begin();
+                // Nothing to show is a miss, not a first place.
+                const auto rank =
+                    hit == suggestions.end() ? std::ptrdiff_t{1} << 20 : hit - suggestions.begin();
                 std::vector<std::string> halves{""};
                 if (!half.empty()) {
                     halves.push_back(half);

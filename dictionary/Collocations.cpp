@@ -35,6 +35,49 @@ std::uint64_t Hash(std::string_view first, std::string_view second) {
     return hash;
 }
 
+// FNV-1a over one word.
+std::uint64_t WordHash(std::string_view word) {
+    std::uint64_t hash = kFnvBasis;
+    for (const char c : word) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+    }
+    return hash;
+}
+
+// The word at start in text, up to a space or the end of its line.
+std::string_view WordAt(std::string_view text, std::size_t start) {
+    const auto end = text.find_first_of(" \n", start);
+    return text.substr(start, (end == std::string_view::npos ? text.size() : end) - start);
+}
+
+// Files the offset under the word's hash unless the word is there already.
+void FileWord(std::vector<std::uint32_t>& slots, std::string_view text, std::string_view word) {
+    const auto mask = slots.size() - 1;
+    for (auto slot = WordHash(word) & mask;; slot = (slot + 1) & mask) {
+        if (slots[slot] == 0) {
+            slots[slot] = static_cast<std::uint32_t>(word.data() - text.data()) + 1;
+            return;
+        }
+        if (WordAt(text, slots[slot] - 1) == word) {
+            return;
+        }
+    }
+}
+
+std::uint32_t FindWord(const std::vector<std::uint32_t>& slots, std::string_view text,
+                       std::string_view word) {
+    if (slots.empty()) {
+        return 0;
+    }
+    const auto mask = slots.size() - 1;
+    for (auto slot = WordHash(word) & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (WordAt(text, slots[slot] - 1) == word) {
+            return slots[slot];
+        }
+    }
+    return 0;
+}
+
 bool SameText(std::string_view stored, std::string_view word) {
     if (stored.size() != word.size()) {
         return false;
@@ -89,6 +132,9 @@ void TCollocations::LoadLocked() {
         size *= 2;
     }
     std::vector<std::uint32_t> slots(size, 0);
+    std::vector<std::uint32_t> firstSlots(size, 0);
+    std::vector<std::uint32_t> secondSlots(size, 0);
+    std::string_view previous;
     std::size_t count = 0;
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
@@ -118,6 +164,18 @@ void TCollocations::LoadLocked() {
             text_.clear();
             throw damaged();
         }
+        // Sorted lines keep a first word's pairs together for SecondsOf.
+        if (line <= previous) {
+            text_.clear();
+            throw damaged();
+        }
+        const auto space = line.find(' ');
+        const auto first = line.substr(0, space);
+        if (previous.substr(0, previous.find(' ')) != first) {
+            FileWord(firstSlots, text_, first);
+        }
+        FileWord(secondSlots, text_, line.substr(space + 1));
+        previous = line;
         auto slot = hash & (size - 1);
         while (slots[slot] != 0) {
             slot = (slot + 1) & (size - 1);
@@ -127,6 +185,8 @@ void TCollocations::LoadLocked() {
     }
     count_ = count;
     slots_ = std::move(slots);
+    firstSlots_ = std::move(firstSlots);
+    secondSlots_ = std::move(secondSlots);
     loaded_.store(true, std::memory_order_release);
 }
 
@@ -153,6 +213,32 @@ bool TCollocations::IsCollocation(std::string_view first, std::string_view secon
         Load();
     }
     return Find(first, second) != 0;
+}
+
+std::vector<std::string_view> TCollocations::SecondsOf(std::string_view first) {
+    if (!loaded_.load(std::memory_order_acquire)) {
+        Load();
+    }
+    std::vector<std::string_view> seconds;
+    const std::string_view text(text_);
+    const auto at = FindWord(firstSlots_, text, first);
+    for (std::size_t start = at == 0 ? text.size() : at - 1; start < text.size();) {
+        const auto end = std::min(text.find('\n', start), text.size());
+        const auto line = text.substr(start, end - start);
+        if (line.size() <= first.size() || !line.starts_with(first) || line[first.size()] != ' ') {
+            break;
+        }
+        seconds.push_back(line.substr(first.size() + 1));
+        start = end + 1;
+    }
+    return seconds;
+}
+
+bool TCollocations::IsSecondWord(std::string_view word) {
+    if (!loaded_.load(std::memory_order_acquire)) {
+        Load();
+    }
+    return FindWord(secondSlots_, text_, word) != 0;
 }
 
 std::size_t TCollocations::Count() {

@@ -39,6 +39,13 @@ class TCollocations {
     // Exception when it is not a collocation file.
     bool IsCollocation(std::string_view first, std::string_view second);
 
+    // The second words of the pairs that start with first (upper case), in
+    // the file's order; reads the file like IsCollocation.
+    std::vector<std::string_view> SecondsOf(std::string_view first);
+
+    // Whether the word (upper case) is the second word of some pair.
+    bool IsSecondWord(std::string_view word);
+
     // The number of pairs; reads the file like IsCollocation.
     std::size_t Count();
 
@@ -55,6 +62,11 @@ class TCollocations {
     std::string text_;
     std::size_t count_ = 0;
     std::vector<std::uint32_t> slots_;  // where a pair's line starts in text_, plus 1; 0 is empty
+    // By first word: where the first line of its run starts, plus 1 (the
+    // file is sorted, so a first word's pairs are neighbours).
+    std::vector<std::uint32_t> firstSlots_;
+    // By second word: where one of its occurrences starts, plus 1.
+    std::vector<std::uint32_t> secondSlots_;
 };
 
 }  // namespace keyloom

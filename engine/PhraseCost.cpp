@@ -99,6 +99,14 @@ PairTerm Pair(const TRankWeights& weights, Side left, Side right) {
     return term;
 }
 
+PairTerm WithCollocation(const TRankWeights& weights, PairTerm term) {
+    if (weights.collocation < term.cost) {
+        term.pattern = Pattern::Collocation;
+        term.cost = weights.collocation;
+    }
+    return term;
+}
+
 std::string_view PatternName(Pattern pattern) {
     switch (pattern) {
         case Pattern::None:
@@ -133,6 +141,8 @@ std::string_view PatternName(Pattern pattern) {
             return "short word beside digits";
         case Pattern::Forbidden:
             return "no phrase";
+        case Pattern::Collocation:
+            return "collocation";
     }
     return "";
 }

@@ -55,6 +55,7 @@ enum class Pattern {
     Sandwich,
     ShortBesideDigits,
     Forbidden,
+    Collocation,
 };
 
 // The pattern the two sides make, left before right, and its cost; the
@@ -68,6 +69,11 @@ struct PairTerm {
     long Total() const { return cost + layoutCost; }
 };
 PairTerm Pair(const TRankWeights& weights, Side left, Side right);
+
+// Two words WordNet holds as one (HOT TUB): the term of the pair with the
+// collocation's cost in place of the pattern's when that is cheaper, so
+// never dearer than the pair's own term.
+PairTerm WithCollocation(const TRankWeights& weights, PairTerm term);
 
 // The pattern's name for --explain ("adjective + noun").
 std::string_view PatternName(Pattern pattern);

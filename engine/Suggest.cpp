@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "PhraseCost.h"
+#include "SuggestCollocations.h"
 #include "SuggestTopic.h"
 #include "SuggestionCost.h"
 #include "WordSearch.h"
@@ -134,52 +135,97 @@ bool Usable(const TFoundWord& word, std::size_t dialled, const SuggestOptions& o
 struct GroupWord {
     TFoundWord word;
     long cost;
+    phrase::Side side;
+    std::uint64_t key;  // TextKey of the word
 };
+
+// The first eight letters, the first the highest byte: keys order as the
+// texts do, as far as they differ, and letters are never 0.
+std::uint64_t TextKey(std::string_view text) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    }
+    return key;
+}
+
+// Alphabetical order, mostly without reading the texts.
+bool TextBefore(const GroupWord& a, const GroupWord& b) {
+    return a.key != b.key ? a.key < b.key : a.word.text < b.word.text;
+}
 
 void AddWords(const std::vector<TFoundWord>& found, std::size_t dialled,
               const SuggestOptions& options, TRanks ranks, const TTopic* topic,
               std::vector<GroupWord>& words) {
     for (const auto& word : found) {
         if (Usable(word, dialled, options, ranks)) {
-            words.push_back({word, WordCost(options.weights, word, dialled, ranks,
-                                            TopicCloseness(topic, word.text))});
+            words.push_back(
+                {word,
+                 WordCost(options.weights, word, dialled, ranks, TopicCloseness(topic, word.text)),
+                 phrase::WordSide(word, ranks), TextKey(word.text)});
         }
     }
 }
 
 void Unique(std::vector<GroupWord>& words) {
     std::sort(words.begin(), words.end(), [](const GroupWord& a, const GroupWord& b) {
-        return std::tie(a.word.text, a.cost) < std::tie(b.word.text, b.cost);
+        if (a.key != b.key || a.word.text != b.word.text) {
+            return TextBefore(a, b);
+        }
+        return a.cost < b.cost;
     });
     words.erase(std::unique(words.begin(), words.end(),
                             [](const GroupWord& a, const GroupWord& b) {
-                                return a.word.text == b.word.text;
+                                return a.key == b.key && a.word.text == b.word.text;
                             }),
                 words.end());
 }
 
+bool Among(std::string_view text, const std::vector<std::string_view>& texts) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Words by TextKey, sorted, looked up mostly without reading texts.
+using WantedWords = std::vector<std::pair<std::uint64_t, std::string_view>>;
+
+bool Wanted(std::string_view text, std::uint64_t key, const WantedWords& wanted) {
+    if (wanted.empty()) {
+        return false;
+    }
+    const auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair(key, text));
+    return at != wanted.end() && at->first == key && at->second == text;
+}
+
 // A word that ends the number is a whole suffix by itself, and those of
 // one side all meet their neighbours alike: only the best top of each side
-// can be kept, in the order the kept lists rank them.
-void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, TRanks ranks) {
+// can be kept, in the order the kept lists rank them, and every word a
+// collocation may make cheaper (wanted).
+void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const WantedWords& wanted) {
     if (words.size() <= top) {
         return;
     }
-    const auto key = [&](const GroupWord& w) {
-        return std::tuple(phrase::WordSide(w.word, ranks), w.cost, w.word.text);
-    };
     std::sort(words.begin(), words.end(),
-              [&](const GroupWord& a, const GroupWord& b) { return key(a) < key(b); });
+              [](const GroupWord& a, const GroupWord& b) { return a.side < b.side; });
+    const auto cheaper = [](const GroupWord& a, const GroupWord& b) {
+        return a.cost != b.cost ? a.cost < b.cost : TextBefore(a, b);
+    };
     std::size_t kept = 0;
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        run = i > 0 && phrase::WordSide(words[i].word, ranks) ==
-                           phrase::WordSide(words[i - 1].word, ranks)
-                  ? run + 1
-                  : 0;
-        if (run < top) {
-            words[kept++] = words[i];
+    for (std::size_t from = 0; from < words.size();) {
+        std::size_t to = from + 1;
+        while (to < words.size() && words[to].side == words[from].side) {
+            ++to;
         }
+        const auto begin = words.begin() + static_cast<long>(from);
+        const auto end = words.begin() + static_cast<long>(to);
+        if (to - from > top) {
+            std::nth_element(begin, begin + static_cast<long>(top), end, cheaper);
+        }
+        for (std::size_t i = from; i < to; ++i) {
+            if (i - from < top || Wanted(words[i].word.text, words[i].key, wanted)) {
+                words[kept++] = words[i];
+            }
+        }
+        from = to;
     }
     words.resize(kept);
 }
@@ -200,6 +246,20 @@ bool SpillAllowed(const SuggestOptions& options, std::size_t digits) {
 struct Bucket {
     phrase::Side side = 0;
     std::vector<Suffix> list;
+};
+
+// A suffix and the side its first group shows to the group before it.
+struct SidedSuffix {
+    Suffix suffix;
+    phrase::Side side = 0;
+};
+
+// The best suffixes of one position that start with one word, kept for a
+// word before it that makes a collocation with it: the collocation favours
+// them alone, so the best of their bucket need not hold them.
+struct WordSuffixes {
+    std::string_view word;
+    std::vector<SidedSuffix> list;
 };
 
 // A kept suffix with the pair term of the group before it added.
@@ -236,6 +296,16 @@ bool StartsWithDigits(phrase::Side side) {
 class Position {
   public:
     std::vector<Bucket> buckets;
+    std::vector<WordSuffixes> byWord;
+
+    std::vector<SidedSuffix>* SuffixesOf(std::string_view word) {
+        for (auto& w : byWord) {
+            if (w.word == word) {
+                return &w.list;
+            }
+        }
+        return nullptr;
+    }
 
     std::vector<Suffix>& BucketOf(phrase::Side side) {
         for (auto& b : buckets) {
@@ -316,6 +386,31 @@ Suffix PrependRanked(std::string_view group, long cost, std::size_t dialled, con
     return s;
 }
 
+// The best suffixes after a word whose collocations start some of them:
+// those the collocation favours, from their own lists, and the best of the
+// others, which no collocation changes.
+std::vector<Ranked> CollocatedAfter(Position& position, phrase::Side left,
+                                    const std::vector<std::string_view>& seconds,
+                                    const TRankWeights& weights, std::size_t top) {
+    std::vector<Ranked> ranked;
+    for (const auto& r : position.After(left, Part::Others, weights, top)) {
+        if (!Among(r.suffix->group, seconds)) {
+            ranked.push_back(r);
+        }
+    }
+    for (const auto second : seconds) {
+        for (const auto& s : *position.SuffixesOf(second)) {
+            const auto term = phrase::WithCollocation(weights, phrase::Pair(weights, left, s.side));
+            ranked.push_back({s.suffix.cost + term.Total(), &s.suffix});
+        }
+    }
+    const auto kept = std::min(ranked.size(), top);
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(kept), ranked.end(),
+                      RankedBefore);
+    ranked.resize(kept);
+    return ranked;
+}
+
 }  // namespace
 
 std::string TooLongMessage() {
@@ -373,9 +468,45 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     const TRanks ranks = RanksOf(dictionary);
     const TTopic* topic = SuggestionTopic(options.topics);
     const auto& weights = options.weights;
+    TCollocations* const collocations = SuggestionCollocations(dictionary, options);
+    // The words of each group, words[i][j - i - 1] for digits i to j.
+    std::vector<std::vector<std::vector<GroupWord>>> words(n);
+    // By position, the words that a collocation with a word ending there
+    // may make cheaper.
+    std::vector<WantedWords> wanted(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j <= n; ++j) {
+            if (j > i + 1 && cutBefore[j - 1]) {
+                break;  // a group never spans a cut
+            }
+            const std::string_view group = std::string_view(digits).substr(i, j - i);
+            auto& found = words[i].emplace_back();
+            AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic, found);
+            if (j == n && spill) {
+                const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
+                for (const auto& word : dictionary.WordsRunningPast(group, kMaxSpill)) {
+                    if (word.text.size() >= atLeast) {
+                        AddWords({word}, group.size(), options, ranks, topic, found);
+                    }
+                }
+            }
+            Unique(found);
+            if (collocations != nullptr && j < n) {
+                for (const auto& w : found) {
+                    for (const auto second : collocations->SecondsOf(w.word.text)) {
+                        wanted[j].emplace_back(TextKey(second), second);
+                    }
+                }
+            }
+        }
+    }
+    for (auto& w : wanted) {
+        std::sort(w.begin(), w.end());
+        w.erase(std::unique(w.begin(), w.end()), w.end());
+    }
     std::vector<Position> at(n + 1);
     at[n].BucketOf(phrase::kEnd).push_back({});
-    std::vector<GroupWord> words;
+    std::vector<std::string_view> seconds;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
         const auto add = [&](phrase::Side side, const Suffix& suffix) {
@@ -401,35 +532,60 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 add(wordless ? phrase::kDigitsToTheEnd : phrase::kDigits,
                     PrependRanked(group, digitsCost, 0, rest));
             }
-            words.clear();
-            AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic, words);
-            if (j == n && spill) {
-                const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
-                for (const auto& word : dictionary.WordsRunningPast(group, kMaxSpill)) {
-                    if (word.text.size() >= atLeast) {
-                        AddWords({word}, group.size(), options, ranks, topic, words);
+            auto& found = words[i][j - i - 1];
+            if (j == n) {
+                KeepCheapestLast(found, top, wanted[i]);
+            }
+            for (const auto& [word, wordCost, side, key] : found) {
+                const long cost = wordCost + weights.group;
+                const bool unwelcome = (word.flags & format::kUnwelcomeFlag) != 0;
+                std::vector<SidedSuffix>* own = nullptr;
+                if (Wanted(word.text, key, wanted[i])) {
+                    here.byWord.push_back({word.text, {}});
+                    own = &here.byWord.back().list;
+                }
+                seconds.clear();
+                if (collocations != nullptr && j < n) {
+                    for (const auto second : collocations->SecondsOf(word.text)) {
+                        if (at[j].SuffixesOf(second) != nullptr) {
+                            seconds.push_back(second);
+                        }
                     }
                 }
-            }
-            Unique(words);
-            if (j == n) {
-                KeepCheapestLast(words, top, ranks);
-            }
-            for (const auto& [word, wordCost] : words) {
-                const long cost = wordCost + weights.group;
-                const phrase::Side side = phrase::WordSide(word, ranks);
-                const bool unwelcome = (word.flags & format::kUnwelcomeFlag) != 0;
                 for (const Part part : {Part::Digits, Part::Others}) {
                     const phrase::Side kept =
                         part == Part::Digits ? side | phrase::kThenDigits : side;
-                    for (const auto& rest : at[j].After(side, part, weights, top)) {
-                        add(kept, PrependRanked(word.text, cost, group.size(), rest, unwelcome));
+                    const auto keep = [&](const Ranked& rest) {
+                        const Suffix s =
+                            PrependRanked(word.text, cost, group.size(), rest, unwelcome);
+                        add(kept, s);
+                        if (own != nullptr) {
+                            own->push_back({s, kept});
+                        }
+                    };
+                    if (part == Part::Others && !seconds.empty()) {
+                        for (const auto& rest :
+                             CollocatedAfter(at[j], side, seconds, weights, top)) {
+                            keep(rest);
+                        }
+                    } else {
+                        for (const auto& rest : at[j].After(side, part, weights, top)) {
+                            keep(rest);
+                        }
                     }
                 }
             }
         }
         for (auto& b : here.buckets) {
             KeepBest(b.list, top);
+        }
+        for (auto& w : here.byWord) {
+            const auto kept = std::min(w.list.size(), top);
+            std::partial_sort(w.list.begin(), w.list.begin() + static_cast<long>(kept),
+                              w.list.end(), [](const SidedSuffix& a, const SidedSuffix& b) {
+                                  return Better(a.suffix, b.suffix);
+                              });
+            w.list.resize(kept);
         }
     }
     // The first group has nothing before it; a suggestion holds a word.

@@ -13,6 +13,8 @@
 
 namespace keyloom {
 
+class TCollocations;
+
 // What typed dashes mean.
 enum class TypedDashes {
     CutsUnlessValid,  // formatting in a valid number of the region, else cuts
@@ -40,6 +42,9 @@ struct SuggestOptions {
     // Words of the business ("plumbing"): words related to them rank first.
     std::vector<std::string> topics;
     bool explain = false;  // fill in each suggestion's why
+    // Pairs of words that make one unit (HOT TUB); none: the phrase file
+    // beside the dictionary, when there is one.
+    TCollocations* collocations = nullptr;
 };
 
 struct TSuggestion {

@@ -2,6 +2,7 @@
 
 #include "Keypad.h"
 #include "PhraseCost.h"
+#include "SuggestCollocations.h"
 #include "SuggestTopic.h"
 #include "SuggestionCost.h"
 #include "base/DictionaryFormat.h"
@@ -40,6 +41,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
     const auto& w = options.weights;
     const TRanks ranks = RanksOf(dictionary);
     const TTopic* topic = SuggestionTopic(options.topics);
+    TCollocations* const collocations = SuggestionCollocations(dictionary, options);
     auto groups = Groups(suggestion.text);
     std::vector<TCostPart> parts;
     const std::size_t past = suggestion.letters - suggestion.dialled;
@@ -125,7 +127,11 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
     }
     for (std::size_t k = 0; k < groups.size(); ++k) {
         const bool last = k + 1 == groups.size();
-        const auto term = phrase::Pair(w, sides[k], last ? phrase::kEnd : sides[k + 1]);
+        auto term = phrase::Pair(w, sides[k], last ? phrase::kEnd : sides[k + 1]);
+        if (collocations != nullptr && !last && groups[k].word && groups[k + 1].word &&
+            collocations->IsCollocation(groups[k].text, groups[k + 1].text)) {
+            term = phrase::WithCollocation(w, term);
+        }
         const std::string pair = groups[k].text + (last ? "" : " " + groups[k + 1].text);
         if (term.pattern != phrase::Pattern::None || term.cost != 0) {
             parts.push_back({TCostPart::Kind::Phrase, pair, term.cost, -1,

@@ -21,10 +21,10 @@ struct TRankWeights {
     long letterBase = 10;          // a dialled letter of the commonest words...
     long letterPerRarity = 10;     // ...and this much more per Zipf unit of rarity
     long wordPerRarity = 30;       // a word, per Zipf unit of rarity
-    long name = 5;                 // per letter of a listed name or abbreviation
+    long name = 0;                 // per letter of a listed name or abbreviation
     long digit = 200;              // per digit left as it is between two words
     long group = 350;              // per group: one long word beats two short ones
-    long spill = 1;                // per letter of a word past the end of the number
+    long spill = 30;               // per letter of a word past the end of the number
     long edgeDigit = 40;           // per digit of a block that opens or closes the number
     long sandwich = 400;           // a word with digits on both sides
     long shortBesideDigits = 400;  // a word of one or two letters next to digits

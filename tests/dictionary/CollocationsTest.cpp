@@ -17,7 +17,7 @@ const std::string kHeader = std::string(kCollocationFileHeader) + ": a fixture\n
 TEST(Collocations, FindsExactlyTheFilesPairsInAnyCase) {
     TempDir dir;
     TCollocations collocations(
-        dir.Write("phrases.dat", kHeader + "HOT TUB\nPET FOOD\nRED CROSS\nA BIT\n"));
+        dir.Write("phrases.dat", kHeader + "A BIT\nHOT TUB\nPET FOOD\nRED CROSS\n"));
     struct Case {
         const char* first;
         const char* second;
@@ -35,6 +35,24 @@ TEST(Collocations, FindsExactlyTheFilesPairsInAnyCase) {
         EXPECT_EQ(collocations.IsCollocation(c.first, c.second), c.found);
     }
     EXPECT_EQ(collocations.Count(), 4u);
+}
+
+TEST(Collocations, ListsTheSecondWordsOfAFirstWordAndKnowsEverySecondWord) {
+    TempDir dir;
+    TCollocations collocations(dir.Write(
+        "phrases.dat", kHeader + "HOT DOG\nHOT TUB\nHOTEL ROOM\nPET FOOD\nPET HOT\nRED DOG\n"));
+    using Seconds = std::vector<std::string_view>;
+    EXPECT_EQ(collocations.SecondsOf("HOT"), (Seconds{"DOG", "TUB"}));
+    EXPECT_EQ(collocations.SecondsOf("HOTEL"), (Seconds{"ROOM"}));
+    EXPECT_EQ(collocations.SecondsOf("RED"), (Seconds{"DOG"}));
+    EXPECT_EQ(collocations.SecondsOf("HO"), Seconds{});
+    EXPECT_EQ(collocations.SecondsOf("DOG"), Seconds{});
+    for (const char* word : {"DOG", "TUB", "ROOM", "FOOD", "HOT"}) {
+        EXPECT_TRUE(collocations.IsSecondWord(word)) << word;
+    }
+    for (const char* word : {"PET", "RED", "HOTEL", "DO", "TUBS", ""}) {
+        EXPECT_FALSE(collocations.IsSecondWord(word)) << word;
+    }
 }
 
 TEST(Collocations, EveryPairOfALargeFileIsFoundAndNoNearMiss) {
@@ -79,6 +97,8 @@ TEST(Collocations, ReadsNothingUntilAskedThenRefusesWhatIsNotACollocationFile) {
         {"a digit", kHeader + "HOT TUB2\n"},
         {"a carriage return", kHeader + "HOT TUB\r\n"},
         {"a NUL", kHeader + std::string("HOT T\0B\n", 8)},
+        {"not sorted", kHeader + "PET FOOD\nHOT TUB\n"},
+        {"a pair twice", kHeader + "HOT TUB\nHOT TUB\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

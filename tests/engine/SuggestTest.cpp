@@ -6,12 +6,14 @@
 #include <tuple>
 
 #include "ExampleDictionary.h"
+#include "dictionary/Collocations.h"
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/Suggest.h"
 #include "engine/SuggestFiller.h"
 #include "engine/SuggestionCost.h"
 #include "engine/WordSearch.h"
+#include "support/TempDir.h"
 
 namespace keyloom {
 namespace {
@@ -41,8 +43,10 @@ struct Written {
 };
 
 // The cost of a whole grouping: its groups, then each pair of neighbours
-// with the side of the right one seen as the search sees it.
-bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks, Written& out) {
+// with the side of the right one seen as the search sees it, two words of
+// a collocation at the collocation's cost when that is cheaper.
+bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks,
+           TCollocations* collocations, Written& out) {
     out = {};
     bool word = false;
     std::vector<phrase::Side> sides(pieces.size());
@@ -71,7 +75,12 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
             out.unwelcome = out.unwelcome || (pieces[k].word.flags & kUnwelcome) != 0;
         }
         const phrase::Side right = k + 1 < pieces.size() ? sides[k + 1] : phrase::kEnd;
-        const auto term = phrase::Pair(w, sides[k], right);
+        auto term = phrase::Pair(w, sides[k], right);
+        if (collocations != nullptr && k + 1 < pieces.size() && pieces[k].isWord &&
+            pieces[k + 1].isWord &&
+            collocations->IsCollocation(pieces[k].text, pieces[k + 1].text)) {
+            term = phrase::WithCollocation(w, term);
+        }
         if (term.pattern == phrase::Pattern::Forbidden) {
             return false;
         }
@@ -90,7 +99,7 @@ void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t a
     const std::size_t n = digits.size();
     if (at == n) {
         Written written;
-        if (Score(sofar, w, ranks, written)) {
+        if (Score(sofar, w, ranks, options.collocations, written)) {
             out.push_back(written);
         }
         return;
@@ -173,9 +182,13 @@ Lines Texts(const std::vector<TSuggestion>& suggestions) {
 }
 
 // The search keeps only the best few of each kind of suffix; enumerating
-// every grouping with the same costs, the pair terms included, must give
-// the same list.
+// every grouping with the same costs, the pair terms and collocations
+// included, must give the same list.
 TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
+    testing::TempDir dir;
+    TCollocations collocations(dir.Write(
+        "phrases.dat", std::string(kCollocationFileHeader) +
+                           "\nA BED\nACE BEAD\nBAD DAD\nBE FED\nBED BAD\nCAB BED\nDEAD ACE\n"));
     testing::LeveledDictionary fixture({
         {"A", 10, false, 62, wc::kDeterminer},
         {"AB", 20, false, 40, wc::kNoun},  // opens no phrase: never used
@@ -195,7 +208,23 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
         {"ABED", 50, false, 10, wc::kAdverb},  // below the floor: never used
         {"ADA", 50, true, 30, wc::kNoun},      // a name nobody listed: never used
         {"ECAD", 20, false, 0, wc::kConnective},
+        // Commoner than BED and of its classes: a short list keeps them, not
+        // BED, unless the collocations before BED count.
+        {"ADD", 10, false, 55, wc::kNoun | wc::kVerb},
+        {"BEE", 20, false, 50, wc::kNoun | wc::kVerb},
     });
+    const auto check = [&](const std::string& digits, const SuggestOptions& options) {
+        const auto suggested = SuggestPhonewords(fixture.dictionary, digits, options);
+        ASSERT_EQ(Texts(suggested), BruteForce(fixture.dictionary, digits, options))
+            << digits << " top " << options.top << " min " << options.minWordLength
+            << " collocation " << options.weights.collocation;
+        for (const auto& s : suggested) {
+            std::string dialled = LettersToDigits(s.text);
+            std::erase(dialled, '-');
+            ASSERT_EQ(dialled.substr(0, digits.size()), digits) << s.text;
+            ASSERT_LE(s.dialled, s.letters);
+        }
+    };
     std::mt19937 random(7);
     for (int round = 0; round < 400; ++round) {
         std::string digits(std::uniform_int_distribution<int>(1, 9)(random), '2');
@@ -207,14 +236,26 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
         options.minWordLength = std::uniform_int_distribution<std::size_t>(1, 3)(random);
         options.dashes = TypedDashes::Ignored;
         options.spill = std::array{Spill::Always, Spill::Never, Spill::UnlessLocal}[round % 3];
-        const auto suggested = SuggestPhonewords(fixture.dictionary, digits, options);
-        ASSERT_EQ(Texts(suggested), BruteForce(fixture.dictionary, digits, options))
-            << digits << " top " << options.top << " min " << options.minWordLength;
-        for (const auto& s : suggested) {
-            std::string dialled = LettersToDigits(s.text);
-            std::erase(dialled, '-');
-            ASSERT_EQ(dialled.substr(0, digits.size()), digits) << s.text;
-            ASSERT_LE(s.dialled, s.letters);
+        // Collocations worth from nothing to more than a whole word.
+        if (round % 4 != 0) {
+            options.collocations = &collocations;
+            options.weights.collocation = std::array{-150L, -700L, -3000L}[round / 4 % 3];
+        }
+        check(digits, options);
+    }
+    // Numbers where a collocation lifts a word that short lists leave out,
+    // at the end (CAB-BED) and inside (A-BED-BAD).
+    for (const char* digits : {"222233", "22332233", "233223", "2233223"}) {
+        for (const long collocation : {-150L, -700L, -3000L}) {
+            for (std::size_t top = 1; top <= 3; ++top) {
+                SuggestOptions options;
+                options.top = top;
+                options.dashes = TypedDashes::Ignored;
+                options.spill = Spill::Never;
+                options.collocations = &collocations;
+                options.weights.collocation = collocation;
+                check(digits, options);
+            }
         }
     }
 }
@@ -287,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"RED", 10, false, 50, wc::kAdjective},
                   {"SEE", 10, false, 50, wc::kNoun},
                   {"CROSS", 10, false, 48, wc::kNoun | wc::kVerb}},
-                 "7332767",
+                 "73327677",
                  {"RED-CROSS", "SEE-CROSS"}},
         RankCase{"GO before a listed brand",
                  {{"GO", 10, false, 66, wc::kVerb},

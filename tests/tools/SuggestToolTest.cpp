@@ -41,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         FirstCase{"2255", "CALL"}, FirstCase{"18004633339", "1-800-GO-FEDEX"},
         FirstCase{"18004685865", "1-800-GOT-JUNK"}, FirstCase{"18006927753", "1-800-MY-APPLE"},
         FirstCase{"18006288737", "1-800-MATTRESS"}, FirstCase{"18003569377", "1-800-FLOWERS"},
-        FirstCase{"1-800-356-9377", "1-800-FLOWERS"}, FirstCase{"800-356-9377", "800-FLOWERS"},
-        FirstCase{"(800) 356-9377", "800-FLOWERS"}, FirstCase{"+1 (800) 356-9377", "1-800-FLOWERS"},
+        // A collocation of WordNet's before a commoner pair of no phrase.
+        FirstCase{"18007332767", "1-800-RED-CROSS"}, FirstCase{"1-800-356-9377", "1-800-FLOWERS"},
+        FirstCase{"800-356-9377", "800-FLOWERS"}, FirstCase{"(800) 356-9377", "800-FLOWERS"},
+        FirstCase{"+1 (800) 356-9377", "1-800-FLOWERS"},
         FirstCase{"+1 800 356 9377", "1-800-FLOWERS"}, FirstCase{"1 800 356 9377", "1-800-FLOWERS"},
         FirstCase{"1.800.356.9377", "1-800-FLOWERS"},
         FirstCase{"1\u2013800\u2013356\u20139377", "1-800-FLOWERS"},
@@ -53,6 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
         FirstCase{"18003562665", "1-800-356-BOOK"},
         // A local number in its usual layout: its dash is no cut.
         FirstCase{"356-9377", "FLOWERS"}));
+
+// The first lines in order: the commoner of two words alike, and a topic's
+// word before a commoner one.
+TEST(SuggestTool, FirstLinesInOrder) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    for (const auto& c :
+         {Case{{"--top", "2", "2274"}, "CASH\nBASH\n"},
+          Case{{"--top", "1", "--topic", "plumbing", "18007586237"}, "1-800-PLUMBER\n"}}) {
+        std::vector<std::string> args = {"--dict", KEYLOOM_BUNDLED_DICT, "--suggest", "--region",
+                                         "US"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto result = RunProgram(KEYLOOM_CONVERT, args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.out) << c.args.back();
+    }
+}
 
 // What the user gets when the best would be filler: a message instead.
 TEST(SuggestTool, NothingMemorableIsSaidNotListed) {

@@ -1,0 +1,16 @@
+#pragma once
+
+// The collocations the suggestions favour: those of the options, or the
+// phrase file beside the dictionary when it has one.  Each file is read
+// once per process.
+
+#include "Suggest.h"
+#include "dictionary/Collocations.h"
+
+namespace keyloom {
+
+// None when the options name none and no phrase file lies beside the
+// dictionary.  Safe to call from several threads.
+TCollocations* SuggestionCollocations(const TDictionary& dictionary, const SuggestOptions& options);
+
+}  // namespace keyloom
