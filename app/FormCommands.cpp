@@ -14,8 +14,8 @@
 #include "WebPages.h"
 #include "dictionary/Dictionary.h"
 #include "engine/Keypad.h"
-#include "platform/HtmlHelp.h"
 #include "platform/Shell.h"
+#include "platform/help/HtmlHelp.h"
 #include "tools/dict/OutputFile.h"
 
 namespace keyloom {

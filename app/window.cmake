@@ -35,6 +35,7 @@ set_target_properties(keyloom_window PROPERTIES AUTOMOC ON)
 target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(keyloom_window
   PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls Qt6::Widgets
+         keyloom_platform_help
   PRIVATE keyloom_resources keyloom_console keyloom_wordlist ICU::i18n ICU::uc)
 
 add_executable(keyloom main.cpp)

@@ -2,6 +2,8 @@
 
 // Window messages of the windowed controls: the mouse and capture-change
 // notices, with the numbers the controls' message tables are keyed by.
+// TMessage is a message in its packed form, as the capture's notice is
+// sent; mouse input from Qt reaches the handlers as TWMMouse, unpacked.
 
 #include <QPoint>
 #include <Qt>
