@@ -39,9 +39,9 @@
 #include "dictionary/Dictionary.h"
 #include "engine/Keypad.h"
 #include "platform/DesignFont.h"
-#include "platform/HtmlHelp.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/help/HtmlHelp.h"
 
 namespace keyloom {
 

@@ -9,12 +9,8 @@ namespace keyloom {
 THotLabel::THotLabel(QWidget* owner) : TStaticText(owner) {
     InstallHotLabelAccessible();
     Hovered = false;
-    SetCursor(crHandPoint);
+    setCursor(crHandPoint);
     SetHotColor(clHighlight);
-    SetMessageHandler(WM_LBUTTONDOWN, [this](TMessage& m) { WMLButtonDown(m); });
-    SetMessageHandler(WM_LBUTTONUP, [this](TMessage& m) { WMLButtonUp(m); });
-    SetMessageHandler(WM_MOUSEMOVE, [this](TMessage& m) { WMMouseMove(m); });
-    SetMessageHandler(WM_CAPTURECHANGED, [this](TMessage& m) { WMCaptureChanged(m); });
 }
 
 THotLabel::~THotLabel() = default;
@@ -23,7 +19,7 @@ void THotLabel::SetHotColor(TColor color) {
     hotColor_ = color;
     if (Hovered) {
         Font().SetColor(color);
-        Invalidate();
+        update();
     }
 }
 
@@ -32,7 +28,7 @@ void THotLabel::Loaded() {
     Font().SetColor(hotColor_);
 }
 
-void THotLabel::WMLButtonDown(TMessage&) {
+void THotLabel::WMLButtonDown(const TWMMouse&) {
     // The link acts on the press; the base's mouse-down handling is skipped.
     Press();
 }
@@ -45,16 +41,14 @@ void THotLabel::Press() {
     }
 }
 
-void THotLabel::WMLButtonUp(TMessage&) {
+void THotLabel::WMLButtonUp(const TWMMouse&) {
     // Swallowed: no click and no OnMouseUp on release.
 }
 
-void THotLabel::WMMouseMove(TMessage& message) {
-    const int x = GetXLParam(message.LParam);
-    const int y = GetYLParam(message.LParam);
+void THotLabel::WMMouseMove(const TWMMouse& message) {
     // Left of or above the label the coordinates are negative, which only a
     // label holding the capture sees.
-    const bool inside = x >= 0 && x < ClientWidth() && y >= 0 && y < ClientHeight();
+    const bool inside = rect().contains(message.Pos);
     if (inside) {
         if (!Hovered) {
             Hovered = true;
@@ -65,10 +59,10 @@ void THotLabel::WMMouseMove(TMessage& message) {
         // On every outside move, hovered or not.
         Leave();
     }
-    DefaultHandler(message);
+    TStaticText::WMMouseMove(message);
 }
 
-void THotLabel::WMCaptureChanged(TMessage& message) {
+void THotLabel::WMCaptureChanged(const TMessage& message) {
     if (message.LParam == Handle()) {
         return;
     }

@@ -37,10 +37,10 @@ class THotLabel : public TStaticText {
     void Press();
 
   private:
-    void WMLButtonDown(TMessage& message);
-    void WMLButtonUp(TMessage& message);
-    void WMMouseMove(TMessage& message);
-    void WMCaptureChanged(TMessage& message);
+    void WMLButtonDown(const TWMMouse& message) override;
+    void WMLButtonUp(const TWMMouse& message) override;
+    void WMMouseMove(const TWMMouse& message) override;
+    void WMCaptureChanged(const TMessage& message) override;
 
     void Leave();
 

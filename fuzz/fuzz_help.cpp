@@ -8,8 +8,8 @@
 
 #include "FuzzFiles.h"
 #include "base/Exception.h"
-#include "platform/ChmFile.h"
-#include "platform/Sitemap.h"
+#include "platform/help/ChmFile.h"
+#include "platform/help/Sitemap.h"
 
 namespace {
 

@@ -3,15 +3,11 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-#include "platform/Color.h"
-
 namespace keyloom {
 namespace {
 
 // The classic inset: one pixel of frame, two of bevel, one of space.
 constexpr int kFocusInset = 4;
-// The classic default-button frame: black, one pixel.
-constexpr TColor kFrameColor = clBlack;
 
 // Every other pixel in the face colour's opposite, as the system draws it.
 void DrawFocusRect(QPainter& painter, const QRect& r, const QColor& face) {
@@ -47,7 +43,8 @@ void TButton::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.setPen(ToQColor(kFrameColor));
+    // The classic default-button frame: black, one pixel.
+    painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     DrawFocusRect(painter, FocusRect(), palette().color(QPalette::Button));

@@ -1,27 +1,36 @@
 #pragma once
 
-// Colour values as the window gives them: 0x00BBGGRR, or a system colour
-// when the top byte is 0xFF (its low byte then names the colour).
+// Colours as the window's design gives them: an RGB value written
+// 0x00BBGGRR, or a palette role for what the design calls a system colour,
+// read from the application's palette each time the colour is shown.
 
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 
 namespace keyloom {
 
-using TColor = std::uint32_t;
+class TColor {
+  public:
+    constexpr TColor() = default;
+    // Implicit, so that the design's numbers are colours as written.
+    constexpr TColor(std::uint32_t bgr) : bgr_(bgr) {}
+    constexpr TColor(QPalette::ColorRole role) : role_(role) {}
 
-constexpr TColor clBlack = 0x00000000;
-constexpr TColor clWhite = 0x00FFFFFF;
-constexpr TColor clWindowText = 0xFF000008;
-constexpr TColor clHighlight = 0xFF00000D;
-constexpr TColor clHighlightText = 0xFF00000E;
-constexpr TColor clBtnFace = 0xFF00000F;
+    friend constexpr bool operator==(const TColor&, const TColor&) = default;
 
-constexpr bool IsSystemColor(TColor color) {
-    return (color >> 24) == 0xFF;
-}
+  private:
+    friend QColor ToQColor(TColor color);
 
-// System colours are taken from the application palette at the time of the call.
+    std::uint32_t bgr_ = 0;
+    QPalette::ColorRole role_ = QPalette::NoRole;
+};
+
+inline constexpr TColor clBlack = 0x00000000u;
+inline constexpr TColor clWindowText = QPalette::WindowText;
+inline constexpr TColor clHighlight = QPalette::Highlight;
+inline constexpr TColor clBtnFace = QPalette::Button;
+
 QColor ToQColor(TColor color);
 
 }  // namespace keyloom

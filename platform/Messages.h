@@ -2,7 +2,11 @@
 
 // Window messages of the windowed controls: the mouse and capture-change
 // notices, with the numbers the controls' message tables are keyed by.
+// TMessage is a message in its packed form, as the capture's notice is
+// sent; mouse input from Qt reaches the handlers as TWMMouse, unpacked.
 
+#include <QPoint>
+#include <Qt>
 #include <cstdint>
 
 namespace keyloom {
@@ -12,6 +16,15 @@ struct TMessage {
     std::intptr_t WParam;
     std::intptr_t LParam;
     std::intptr_t Result;
+};
+
+// A mouse message as the handlers read it: the position in client
+// coordinates and what was held, as Qt reports them.
+struct TWMMouse {
+    std::uint32_t Msg;
+    QPoint Pos;
+    Qt::MouseButtons Buttons;
+    Qt::KeyboardModifiers Modifiers;
 };
 
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
@@ -33,7 +46,7 @@ constexpr std::intptr_t MK_SHIFT = 0x0004;
 constexpr std::intptr_t MK_CONTROL = 0x0008;
 constexpr std::intptr_t MK_MBUTTON = 0x0010;
 
-// A client position packed as x in the low and y in the high 16 bits; each
+// A client position in a message's lParam: x in the low and y in the high 16 bits; each
 // half is signed, so positions left of or above the control survive.
 constexpr std::intptr_t MakePointLParam(int x, int y) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(x) & 0xFFFFu) |

@@ -14,39 +14,6 @@ std::intptr_t NextHandle() {
     return ++last;
 }
 
-std::intptr_t KeyState(const QMouseEvent& event) {
-    std::intptr_t state = 0;
-    const Qt::MouseButtons buttons = event.buttons();
-    if (buttons & Qt::LeftButton) {
-        state |= MK_LBUTTON;
-    }
-    if (buttons & Qt::RightButton) {
-        state |= MK_RBUTTON;
-    }
-    if (buttons & Qt::MiddleButton) {
-        state |= MK_MBUTTON;
-    }
-    if (event.modifiers() & Qt::ShiftModifier) {
-        state |= MK_SHIFT;
-    }
-    if (event.modifiers() & Qt::ControlModifier) {
-        state |= MK_CONTROL;
-    }
-    return state;
-}
-
-TShiftState ShiftState(std::intptr_t keyState) {
-    TShiftState shift;
-    shift.setFlag(ssShift, keyState & MK_SHIFT);
-    shift.setFlag(ssCtrl, keyState & MK_CONTROL);
-    shift.setFlag(ssLeft, keyState & MK_LBUTTON);
-    shift.setFlag(ssRight, keyState & MK_RBUTTON);
-    shift.setFlag(ssMiddle, keyState & MK_MBUTTON);
-    // Mouse messages carry no Alt state; it is read from the keyboard.
-    shift.setFlag(ssAlt, QGuiApplication::keyboardModifiers() & Qt::AltModifier);
-    return shift;
-}
-
 // The message of a button event: offset 0 down, 1 up, 2 double click.
 std::uint32_t ButtonMessage(Qt::MouseButton button, std::uint32_t offset) {
     switch (button) {
@@ -61,6 +28,31 @@ std::uint32_t ButtonMessage(Qt::MouseButton button, std::uint32_t offset) {
     }
 }
 
+TWMMouse Unpacked(const TMessage& message) {
+    const auto held = [&message](std::intptr_t key) { return (message.WParam & key) != 0; };
+    Qt::MouseButtons buttons;
+    buttons.setFlag(Qt::LeftButton, held(MK_LBUTTON));
+    buttons.setFlag(Qt::RightButton, held(MK_RBUTTON));
+    buttons.setFlag(Qt::MiddleButton, held(MK_MBUTTON));
+    // A packed message carries no Alt state; it is read from the keyboard.
+    Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    modifiers.setFlag(Qt::ShiftModifier, held(MK_SHIFT));
+    modifiers.setFlag(Qt::ControlModifier, held(MK_CONTROL));
+    return {message.Msg, QPoint(GetXLParam(message.LParam), GetYLParam(message.LParam)), buttons,
+            modifiers};
+}
+
+TShiftState ShiftState(const TWMMouse& message) {
+    TShiftState shift;
+    shift.setFlag(ssShift, message.Modifiers & Qt::ShiftModifier);
+    shift.setFlag(ssAlt, message.Modifiers & Qt::AltModifier);
+    shift.setFlag(ssCtrl, message.Modifiers & Qt::ControlModifier);
+    shift.setFlag(ssLeft, message.Buttons & Qt::LeftButton);
+    shift.setFlag(ssRight, message.Buttons & Qt::RightButton);
+    shift.setFlag(ssMiddle, message.Buttons & Qt::MiddleButton);
+    return shift;
+}
+
 }  // namespace
 
 TStaticText::TStaticText(QWidget* owner) : QLabel(owner), handle_(NextHandle()) {
@@ -69,39 +61,55 @@ TStaticText::TStaticText(QWidget* owner) : QLabel(owner), handle_(NextHandle()) 
 }
 
 TStaticText::~TStaticText() {
-    // The derived parts are gone: nothing but the base may see the release.
-    messageTable_.clear();
+    // Only the base's handlers are left to see the release.
     if (GetCapture() == this) {
         ReleaseCapture();
     }
 }
 
-void TStaticText::Dispatch(TMessage& message) {
-    const auto handler = messageTable_.find(message.Msg);
-    if (handler != messageTable_.end()) {
-        handler->second(message);
+void TStaticText::Dispatch(const TMessage& message) {
+    if (message.Msg == WM_CAPTURECHANGED) {
+        WMCaptureChanged(message);
     } else {
-        DefaultHandler(message);
+        Route(Unpacked(message));
     }
 }
 
-void TStaticText::SetCursor(TCursor cursor) {
-    cursor_ = cursor;
-    if (cursor == crDefault) {
-        unsetCursor();
-    } else {
-        setCursor(ToQtCursor(cursor));
+void TStaticText::Route(const TWMMouse& message) {
+    switch (message.Msg) {
+        case WM_MOUSEMOVE:
+            WMMouseMove(message);
+            break;
+        case WM_LBUTTONDOWN:
+            WMLButtonDown(message);
+            break;
+        case WM_LBUTTONUP:
+            WMLButtonUp(message);
+            break;
+        default:
+            DefaultHandler(message);
+            break;
     }
 }
 
-void TStaticText::SetMessageHandler(std::uint32_t message, TMessageHandler handler) {
-    messageTable_[message] = std::move(handler);
+void TStaticText::WMMouseMove(const TWMMouse& message) {
+    DefaultHandler(message);
 }
 
-void TStaticText::DefaultHandler(TMessage& message) {
-    const TShiftState shift = ShiftState(message.WParam);
-    const int x = GetXLParam(message.LParam);
-    const int y = GetYLParam(message.LParam);
+void TStaticText::WMLButtonDown(const TWMMouse& message) {
+    DefaultHandler(message);
+}
+
+void TStaticText::WMLButtonUp(const TWMMouse& message) {
+    DefaultHandler(message);
+}
+
+void TStaticText::WMCaptureChanged(const TMessage&) {}
+
+void TStaticText::DefaultHandler(const TWMMouse& message) {
+    const TShiftState shift = ShiftState(message);
+    const int x = message.Pos.x();
+    const int y = message.Pos.y();
     const auto mouseDown = [&](TMouseButton button, TShiftState state) {
         if (OnMouseDown) {
             OnMouseDown(this, button, state, x, y);
@@ -155,12 +163,9 @@ void TStaticText::DefaultHandler(TMessage& message) {
 
 void TStaticText::SendMouseMessage(std::uint32_t message, QMouseEvent* event) {
     event->accept();
-    if (message == 0) {
-        return;
+    if (message != 0) {
+        Route({message, event->position().toPoint(), event->buttons(), event->modifiers()});
     }
-    const QPoint at = event->position().toPoint();
-    TMessage msg{message, KeyState(*event), MakePointLParam(at.x(), at.y()), 0};
-    Dispatch(msg);
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {

@@ -1,18 +1,16 @@
 #pragma once
 
-// A windowed static-text control: a QLabel that receives its mouse input as
-// window messages and dispatches them through a message table keyed by
-// number, so derived controls handle single messages and hand the rest on.
+// A windowed static-text control: a QLabel whose mouse input goes through
+// a message table, one virtual handler for each message a derived control
+// may take over, so that it handles single messages and hands the rest on.
 
 #include <QFlags>
 #include <QLabel>
 #include <QObject>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 
 #include "platform/Color.h"
-#include "platform/Cursor.h"
 #include "platform/Font.h"
 #include "platform/Messages.h"
 
@@ -38,6 +36,8 @@ using TMouseEvent =
     std::function<void(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)>;
 
+inline constexpr Qt::CursorShape crHandPoint = Qt::PointingHandCursor;
+
 class TStaticText : public QLabel {
     Q_OBJECT
 
@@ -54,28 +54,25 @@ class TStaticText : public QLabel {
     // Unique and non-zero for every control made in this run.
     std::intptr_t Handle() const { return handle_; }
 
-    // Runs the table's handler for the message, or DefaultHandler.
-    void Dispatch(TMessage& message);
+    // Takes a message in its packed form, as the capture's notice sends it.
+    void Dispatch(const TMessage& message);
 
     // Called once the control's stored properties have been set.
     virtual void Loaded() {}
 
     TFont Font() { return TFont(*this); }
-    TCursor Cursor() const { return cursor_; }
-    void SetCursor(TCursor cursor);
-
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
-    void Invalidate() { update(); }
+    Qt::CursorShape Cursor() const { return cursor().shape(); }
 
   protected:
-    using TMessageHandler = std::function<void(TMessage&)>;
+    // The message table. Each handler hands its message to the default
+    // handling unless a derived control overrides it.
+    virtual void WMMouseMove(const TWMMouse& message);
+    virtual void WMLButtonDown(const TWMMouse& message);
+    virtual void WMLButtonUp(const TWMMouse& message);
+    virtual void WMCaptureChanged(const TMessage& message);
 
-    // Derived controls register their handlers here, usually in their constructor.
-    void SetMessageHandler(std::uint32_t message, TMessageHandler handler);
-
-    // The base's own handling: raises the mouse events.
-    virtual void DefaultHandler(TMessage& message);
+    // The base's own handling of every mouse message: raises the mouse events.
+    virtual void DefaultHandler(const TWMMouse& message);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -86,12 +83,11 @@ class TStaticText : public QLabel {
   private:
     friend class TFont;
 
+    void Route(const TWMMouse& message);
     void SendMouseMessage(std::uint32_t message, QMouseEvent* event);
 
     std::intptr_t handle_;
-    TCursor cursor_ = crDefault;
     TColor fontColor_ = clWindowText;
-    std::unordered_map<std::uint32_t, TMessageHandler> messageTable_;
 };
 
 }  // namespace keyloom

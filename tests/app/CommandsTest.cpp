@@ -7,8 +7,8 @@
 
 #include "KeyloomConfig.h"
 #include "WindowFixture.h"
-#include "platform/HelpViewer.h"
-#include "platform/HtmlHelp.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/help/HtmlHelp.h"
 #include "support/QtTestMain.h"
 
 using keyloom::testing::TWindowFixture;

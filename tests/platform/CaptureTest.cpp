@@ -15,12 +15,10 @@ namespace {
 
 // Releases the capture when told it has lost it, as a link does.
 class TReleasingText : public TRecordingText {
-  public:
-    TReleasingText() {
-        SetMessageHandler(WM_CAPTURECHANGED, [this](TMessage& m) {
-            DefaultHandler(m);
-            ReleaseCapture();
-        });
+  protected:
+    void WMCaptureChanged(const TMessage& message) override {
+        TRecordingText::WMCaptureChanged(message);
+        ReleaseCapture();
     }
 };
 

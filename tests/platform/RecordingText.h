@@ -37,19 +37,21 @@ class TRecordingText : public TStaticText {
 
     // "name x,y" for mouse messages; "capturechanged <lParam>" for the other.
     QStringList messages;
-    QList<std::intptr_t> keyStates;
+    QList<Qt::MouseButtons> buttons;
+    QList<Qt::KeyboardModifiers> modifiers;
 
   protected:
-    void DefaultHandler(TMessage& message) override {
-        if (message.Msg == WM_CAPTURECHANGED) {
-            messages << QStringLiteral("capturechanged %1").arg(message.LParam);
-        } else {
-            messages << QStringLiteral("%1 %2,%3")
-                            .arg(MessageName(message.Msg))
-                            .arg(GetXLParam(message.LParam))
-                            .arg(GetYLParam(message.LParam));
-            keyStates << message.WParam;
-        }
+    void WMCaptureChanged(const TMessage& message) override {
+        messages << QStringLiteral("capturechanged %1").arg(message.LParam);
+        TStaticText::WMCaptureChanged(message);
+    }
+    void DefaultHandler(const TWMMouse& message) override {
+        messages << QStringLiteral("%1 %2,%3")
+                        .arg(MessageName(message.Msg))
+                        .arg(message.Pos.x())
+                        .arg(message.Pos.y());
+        buttons << message.Buttons;
+        modifiers << message.Modifiers;
         TStaticText::DefaultHandler(message);
     }
 };

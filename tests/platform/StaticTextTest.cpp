@@ -10,6 +10,8 @@
 using namespace keyloom;
 using keyloom::testing::TRecordingText;
 
+Q_DECLARE_METATYPE(TColor)
+
 namespace {
 
 // A shown window with one recording text at 40,30, 80 × 20.
@@ -28,13 +30,9 @@ struct TWindow {
 
 // Handles the left press itself; everything else goes to the base.
 class TPressHandler : public TRecordingText {
-  public:
-    TPressHandler() {
-        SetMessageHandler(WM_LBUTTONDOWN, [this](TMessage& m) {
-            messages << QStringLiteral("own ldown %1,%2")
-                            .arg(GetXLParam(m.LParam))
-                            .arg(GetYLParam(m.LParam));
-        });
+  protected:
+    void WMLButtonDown(const TWMMouse& message) override {
+        messages << QStringLiteral("own ldown %1,%2").arg(message.Pos.x()).arg(message.Pos.y());
     }
 };
 
@@ -73,9 +71,12 @@ class TStaticTextTest : public QObject {
         QCOMPARE(w.text->messages, (QStringList{"move 3,4", "ldown 3,4", "lup 3,4", "move 79,19",
                                                 "rdown 79,19", "rup 79,19"}));
         // A move without a button, the press with its button and Shift.
-        QCOMPARE(w.text->keyStates[0], 0);
-        QCOMPARE(w.text->keyStates[1], MK_LBUTTON | MK_SHIFT);
-        QCOMPARE(w.text->keyStates[2], MK_SHIFT);
+        QCOMPARE(w.text->buttons[0], Qt::NoButton);
+        QCOMPARE(w.text->modifiers[0], Qt::NoModifier);
+        QCOMPARE(w.text->buttons[1], Qt::LeftButton);
+        QCOMPARE(w.text->modifiers[1], Qt::ShiftModifier);
+        QCOMPARE(w.text->buttons[2], Qt::NoButton);
+        QCOMPARE(w.text->modifiers[2], Qt::ShiftModifier);
     }
 
     void theSecondPressOfADoubleClickIsItsOwnMessage() {
@@ -215,30 +216,44 @@ class TStaticTextTest : public QObject {
     }
 
     void colours_data() {
-        QTest::addColumn<uint>("color");
+        QTest::addColumn<TColor>("color");
         QTest::addColumn<QColor>("shown");
         const QPalette palette = QGuiApplication::palette();
-        QTest::newRow("black") << uint(clBlack) << QColor(0, 0, 0);
-        QTest::newRow("red is the low byte") << uint(0x000000FF) << QColor(255, 0, 0);
-        QTest::newRow("window colour") << uint(0x00E29C7C) << QColor(124, 156, 226);
-        QTest::newRow("side panel colour") << uint(0x00F7DFD6) << QColor(214, 223, 247);
-        QTest::newRow("highlight") << uint(clHighlight) << palette.color(QPalette::Highlight);
-        QTest::newRow("window text") << uint(clWindowText) << palette.color(QPalette::WindowText);
-        QTest::newRow("button face") << uint(clBtnFace) << palette.color(QPalette::Button);
+        QTest::newRow("black") << clBlack << QColor(0, 0, 0);
+        QTest::newRow("red is the low byte") << TColor(0x000000FF) << QColor(255, 0, 0);
+        QTest::newRow("window colour") << TColor(0x00E29C7C) << QColor(124, 156, 226);
+        QTest::newRow("side panel colour") << TColor(0x00F7DFD6) << QColor(214, 223, 247);
+        QTest::newRow("highlight") << clHighlight << palette.color(QPalette::Highlight);
+        QTest::newRow("window text") << clWindowText << palette.color(QPalette::WindowText);
+        QTest::newRow("button face") << clBtnFace << palette.color(QPalette::Button);
     }
     void colours() {
-        QFETCH(uint, color);
+        QFETCH(TColor, color);
         QFETCH(QColor, shown);
         QCOMPARE(ToQColor(color), shown);
         TStaticText text;
         text.Font().SetColor(color);
-        QCOMPARE(text.Font().Color(), TColor(color));
+        QCOMPARE(text.Font().Color(), color);
         QCOMPARE(text.palette().color(QPalette::WindowText), shown);
+    }
+
+    // A system colour is the palette's at the time it is shown, not when
+    // it was set.
+    void aSystemColourFollowsThePalette() {
+        const QPalette saved = QGuiApplication::palette();
+        QPalette changed = saved;
+        changed.setColor(QPalette::Highlight, QColor(1, 2, 3));
+        QGuiApplication::setPalette(changed);
+        const QColor shown = ToQColor(clHighlight);
+        QGuiApplication::setPalette(saved);
+        QCOMPARE(shown, QColor(1, 2, 3));
+        QVERIFY(clHighlight != clWindowText);
+        QVERIFY(clBlack != clWindowText);
     }
 
     void theHandPointIsQtsPointingHand() {
         TStaticText text;
-        text.SetCursor(crHandPoint);
+        text.setCursor(crHandPoint);
         QCOMPARE(text.Cursor(), crHandPoint);
         QCOMPARE(text.cursor().shape(), Qt::PointingHandCursor);
     }

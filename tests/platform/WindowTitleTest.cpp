@@ -12,8 +12,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/HtmlHelp.h"
 #include "platform/MessageBox.h"
+#include "platform/help/HtmlHelp.h"
 #include "support/QtTestMain.h"
 
 using namespace keyloom;

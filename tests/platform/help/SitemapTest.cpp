@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/Sitemap.h"
+#include "platform/help/Sitemap.h"
 #include "support/QtTestMain.h"
 
 using namespace keyloom;

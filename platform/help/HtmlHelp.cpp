@@ -1,4 +1,4 @@
-#include "platform/HtmlHelp.h"
+#include "platform/help/HtmlHelp.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "base/Exception.h"
-#include "platform/ChmFile.h"
-#include "platform/HelpViewer.h"
+#include "platform/help/ChmFile.h"
+#include "platform/help/HelpViewer.h"
 
 namespace keyloom {
 namespace {

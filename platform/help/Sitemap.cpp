@@ -1,4 +1,4 @@
-#include "platform/Sitemap.h"
+#include "platform/help/Sitemap.h"
 
 #include <QHash>
 #include <QRegularExpression>

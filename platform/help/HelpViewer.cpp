@@ -1,4 +1,4 @@
-#include "platform/HelpViewer.h"
+#include "platform/help/HelpViewer.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/ChmFile.h"
-#include "platform/ChmSystem.h"
-#include "platform/HelpBrowser.h"
+#include "platform/help/ChmFile.h"
+#include "platform/help/ChmSystem.h"
+#include "platform/help/HelpBrowser.h"
 
 namespace keyloom {
 namespace {

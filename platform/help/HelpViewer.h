@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/Sitemap.h"
+#include "platform/help/Sitemap.h"
 
 class QLineEdit;
 class QListWidget;

@@ -1,8 +1,8 @@
-#include "platform/ChmSystem.h"
+#include "platform/help/ChmSystem.h"
 
 #include <QtEndian>
 
-#include "platform/ChmFile.h"
+#include "platform/help/ChmFile.h"
 
 namespace keyloom {
 namespace {

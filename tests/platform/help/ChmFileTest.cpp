@@ -4,8 +4,8 @@
 #include <QtEndian>
 
 #include "base/Exception.h"
-#include "platform/ChmFile.h"
-#include "platform/ChmSystem.h"
+#include "platform/help/ChmFile.h"
+#include "platform/help/ChmSystem.h"
 #include "support/QtTestMain.h"
 
 using namespace keyloom;

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "platform/HtmlHelp.h"
+#include "platform/help/HtmlHelp.h"
 #include "support/QtTestMain.h"
 
 using namespace keyloom;

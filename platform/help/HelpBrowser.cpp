@@ -1,7 +1,7 @@
-#include "platform/HelpBrowser.h"
+#include "platform/help/HelpBrowser.h"
 
-#include "platform/ChmFile.h"
 #include "platform/Shell.h"
+#include "platform/help/ChmFile.h"
 
 namespace keyloom {
 namespace {
