@@ -212,6 +212,22 @@ class TSoundTest : public QObject {
         QCOMPARE(quiet, QByteArray());
     }
 
+    // The program's own path, through the cue thread: the call returns at
+    // once and the clip still reaches the device whole. The first cue of the
+    // process opens that device, so this comes before any other cue by id.
+    void aCueAskedForByIdReachesTheDevice() {
+        const QString output = dir_.filePath(QStringLiteral("by-id.raw"));
+        UseDriver("disk", output);
+        SDL_AudioSpec device{};
+        device.freq = 44100;
+        device.format = AUDIO_S16SYS;
+        device.channels = 2;
+        const QByteArray expected = Sounding(Expected(102, device));
+        QVERIFY(!expected.isEmpty());
+        PlaySoundResource(102);
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).contains(expected), 10000);
+    }
+
     void theObserverIsToldEveryRequestedCue() {
         std::vector<int> told;
         SetSoundObserver([&told](int id) { told.push_back(id); });
