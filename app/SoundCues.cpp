@@ -1,7 +1,7 @@
 // The three cues, played from the program's sound resources without waiting.
 
 #include "MainForm.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 namespace keyloom {
 

@@ -34,7 +34,7 @@ add_library(keyloom_window STATIC
 set_target_properties(keyloom_window PROPERTIES AUTOMOC ON)
 target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(keyloom_window
-  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_controls Qt6::Widgets
+  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_sound keyloom_controls Qt6::Widgets
   PRIVATE keyloom_resources keyloom_console keyloom_wordlist ICU::i18n ICU::uc)
 
 add_executable(keyloom main.cpp)

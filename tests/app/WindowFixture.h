@@ -18,7 +18,7 @@
 #include "app/ResultBox.h"
 #include "dictionary/DictionaryFormat.h"
 #include "platform/MessageBox.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 #include "support/TempDir.h"
 
 namespace keyloom::testing {

@@ -1,4 +1,4 @@
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 #include <QCoreApplication>
 #include <condition_variable>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 
 namespace keyloom {
 namespace {

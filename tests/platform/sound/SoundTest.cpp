@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Sound.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundPlayer.h"
 #include "support/QtTestMain.h"
 
 using namespace keyloom;
