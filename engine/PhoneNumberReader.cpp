@@ -11,12 +11,13 @@
 namespace keyloom {
 namespace {
 
-// The module beside the running program, as the data files are; a program
+// The module in plugins/ beside the running program, as the data files are; a program
 // built elsewhere (a test) finds it on its library path.
 std::string ModulePath() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path beside = program.parent_path() / kPhoneNumberModuleFile;
+    const std::filesystem::path beside =
+        program.parent_path() / kPhoneNumberModuleFolder / kPhoneNumberModuleFile;
     return !error && std::filesystem::exists(beside, error) ? beside.string()
                                                             : kPhoneNumberModuleFile;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What libphonenumber knows of a number.  libphonenumber, with protobuf and
-// abseil, lives in a module of its own (keyloom-phonenumber.so beside the
-// program), loaded on the first question: a program that never reads a
+// abseil, lives in a module of its own (plugins/keyloom-phonenumber.so
+// beside the program), loaded on the first question: a program that never reads a
 // written number, such as the window until its first Suggest, never loads it.
 
 #include <cstddef>

@@ -13,7 +13,7 @@ function(keyloom_gui_test name)
   set_target_properties(${name}_test PROPERTIES AUTOMOC ON
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                         # where the engine's module is found, away from it
-                        BUILD_RPATH ${KEYLOOM_OUTPUT_DIR})
+                        BUILD_RPATH ${KEYLOOM_OUTPUT_DIR}/plugins)
   target_include_directories(${name}_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_test PRIVATE ${arg_LIBRARIES} Qt6::Test)
 

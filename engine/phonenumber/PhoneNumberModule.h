@@ -14,6 +14,9 @@ struct TPhoneNumberModule {
     bool (*isSupportedRegion)(const std::string& region);
 };
 
+// In plugins/ beside the programs: a folder of its own keeps it out of the
+// dynamic linker's cache and of the package's ldconfig calls.
+inline constexpr const char kPhoneNumberModuleFolder[] = "plugins";
 inline constexpr const char kPhoneNumberModuleFile[] = "keyloom-phonenumber.so";
 inline constexpr const char kPhoneNumberModuleEntry[] = "keyloom_phone_number_module";
 
