@@ -40,8 +40,8 @@
 #include "engine/Keypad.h"
 #include "platform/DesignFont.h"
 #include "platform/Shell.h"
-#include "platform/Sound.h"
 #include "platform/help/HtmlHelp.h"
+#include "platform/sound/Sound.h"
 
 namespace keyloom {
 

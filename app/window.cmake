@@ -30,8 +30,8 @@ add_library(keyloom_window STATIC
 set_target_properties(keyloom_window PROPERTIES AUTOMOC ON)
 target_include_directories(keyloom_window PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(keyloom_window
-  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_platform_help keyloom_controls
-         keyloom_mascot Qt6::Widgets
+  PUBLIC keyloom_engine keyloom_version keyloom_platform keyloom_platform_help keyloom_sound
+         keyloom_controls keyloom_mascot Qt6::Widgets
   PRIVATE keyloom_resources keyloom_base ICU::i18n ICU::uc)
 
 add_executable(keyloom main.cpp)

@@ -1,5 +1,7 @@
 // Time from exec to the first window mapped, for each program given, in
-// turns, on the X display of $DISPLAY.  Prints the median of the runs.
+// turns, on the X display of $DISPLAY.  Prints the median of the runs and,
+// for each program but the last, the median of its time over the last
+// program's in the same turn: on a busy machine the pairs share the load.
 //   map_time RUNS PROGRAM [-- PROGRAM ...]
 
 #include <spawn.h>
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    if (runs < 1) {
+        std::fprintf(stderr, "%s: RUNS must be a positive number\n", argv[0]);
+        return 2;
+    }
     std::vector<std::vector<char*>> programs(1);
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--") {
@@ -76,11 +82,24 @@ int main(int argc, char** argv) {
             times[p].push_back(TimeToMap(connection, program));
         }
     }
+    const std::vector<double>& yardstick = times.back();
     for (std::size_t p = 0; p < programs.size(); ++p) {
-        std::vector<double>& t = times[p];
+        std::vector<double> ratios;
+        for (int run = 0; run < runs; ++run) {
+            if (times[p][run] > 0 && yardstick[run] > 0) {
+                ratios.push_back(times[p][run] / yardstick[run]);
+            }
+        }
+        std::vector<double> t = times[p];
         std::sort(t.begin(), t.end());
-        std::printf("%-40s median %7.1f ms  (min %.1f, max %.1f, %d runs)\n", programs[p][0],
+        std::printf("%-40s median %7.1f ms  (min %.1f, max %.1f, %d runs)", programs[p][0],
                     t[t.size() / 2], t.front(), t.back(), runs);
+        if (p + 1 < programs.size() && !ratios.empty()) {
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("  paired ratio %.2fx (quartiles %.2f, %.2f)", ratios[ratios.size() / 2],
+                        ratios[ratios.size() / 4], ratios[ratios.size() * 3 / 4]);
+        }
+        std::printf("\n");
     }
     xcb_disconnect(connection);
     return 0;

@@ -1,19 +1,15 @@
 #include "WrittenNumber.h"
 
-#include <phonenumbers/phonenumberutil.h>
-
+#include <algorithm>
 #include <cstdlib>
-#include <set>
 #include <vector>
 
 #include "ConvertCommand.h"
 #include "Keypad.h"
+#include "PhoneNumberReader.h"
 
 namespace keyloom {
 namespace {
-
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
 
 // Texts longer than this are refused before anything reads them: room for
 // every digit with a separator of three bytes on each side.
@@ -111,13 +107,10 @@ std::string Spelled(const Keys& keys, std::size_t from, bool cuts) {
 
 // The written number split by what libphonenumber knows of it, or nothing
 // when the keys do not end with its subscriber digits as they should.
-bool SplitValid(const PhoneNumber& number, const Keys& keys, TypedDashes dashes, bool spellAreaCode,
-                TWrittenNumber& written) {
-    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-    std::string national;
-    util.GetNationalSignificantNumber(number, &national);
-    const auto ndc =
-        static_cast<std::size_t>(std::max(util.GetLengthOfNationalDestinationCode(number), 0));
+bool SplitValid(const TPhoneNumberFacts& number, const Keys& keys, TypedDashes dashes,
+                bool spellAreaCode, TWrittenNumber& written) {
+    const std::string& national = number.national;
+    const std::size_t ndc = number.areaCodeLength;
     const std::string_view typed = keys.digits;
     if (ndc >= national.size() || !typed.ends_with(national.substr(ndc))) {
         return false;
@@ -130,8 +123,8 @@ bool SplitValid(const PhoneNumber& number, const Keys& keys, TypedDashes dashes,
     // Before the area code: the country code as written (perhaps after an
     // international prefix) and a national prefix such as the 0 of 020.
     std::size_t countryEnd = 0;
-    if (number.country_code_source() != PhoneNumber::FROM_DEFAULT_COUNTRY) {
-        const std::string code = std::to_string(number.country_code());
+    if (number.countryCodeWritten) {
+        const std::string code = std::to_string(number.countryCode);
         const auto at = typed.substr(0, ndcAt).rfind(code);
         countryEnd = at == std::string_view::npos ? 0 : at + code.size();
     }
@@ -178,9 +171,7 @@ std::string FoldWrittenNumber(std::string_view text) {
 }
 
 bool IsKnownRegion(const std::string& region) {
-    std::set<std::string> regions;
-    PhoneNumberUtil::GetInstance()->GetSupportedRegions(&regions);
-    return regions.contains(region);
+    return IsSupportedRegion(region);
 }
 
 std::string DefaultRegion() {
@@ -219,18 +210,14 @@ TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& regi
     bool parsed = false;
     bool local = false;  // a subscriber number without its area code: 356-9377
     if (keys.digits.size() >= kShortestNumber || !plain) {
-        const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-        PhoneNumber number;
-        const std::string digitsText = LettersToDigits(text);
-        parsed = util.ParseAndKeepRawInput(digitsText, region.empty() ? DefaultRegion() : region,
-                                           &number) == PhoneNumberUtil::NO_PARSING_ERROR;
+        const TPhoneNumberFacts number =
+            ReadPhoneNumber(LettersToDigits(text), region.empty() ? DefaultRegion() : region);
+        parsed = number.parsed;
         TWrittenNumber written;
-        if (parsed && util.IsValidNumber(number) &&
-            SplitValid(number, keys, dashes, spellAreaCode, written)) {
+        if (number.valid && SplitValid(number, keys, dashes, spellAreaCode, written)) {
             return written;
         }
-        local = parsed &&
-                util.IsPossibleNumberWithReason(number) == PhoneNumberUtil::IS_POSSIBLE_LOCAL_ONLY;
+        local = number.possibleLocalOnly;
     }
     // Words with spaces between them (ABC DEF) are no number as written.
     const bool anyDigit = text.find_first_of("0123456789") != std::string::npos;

@@ -11,7 +11,9 @@ function(keyloom_gui_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB" "" "LIBRARIES;ENVIRONMENT")
   add_executable(${name}_test ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${name}_test PROPERTIES AUTOMOC ON
-                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                        # where the engine's module is found, away from it
+                        BUILD_RPATH ${KEYLOOM_OUTPUT_DIR}/plugins)
   target_include_directories(${name}_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_test PRIVATE ${arg_LIBRARIES} Qt6::Test)
 

@@ -19,7 +19,7 @@
 #include "app/ResultBox.h"
 #include "base/DictionaryFormat.h"
 #include "platform/MessageBox.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 #include "support/TempDir.h"
 #include "support/XdgOpenStub.h"
 

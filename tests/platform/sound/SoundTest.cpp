@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Sound.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundPlayer.h"
 #include "support/QtTestMain.h"
 
 using namespace keyloom;
@@ -210,6 +210,22 @@ class TSoundTest : public QObject {
             dir_.filePath("quiet.txt"));
         dlclose(alsa);
         QCOMPARE(quiet, QByteArray());
+    }
+
+    // The program's own path, through the cue thread: the call returns at
+    // once and the clip still reaches the device whole. The first cue of the
+    // process opens that device, so this comes before any other cue by id.
+    void aCueAskedForByIdReachesTheDevice() {
+        const QString output = dir_.filePath(QStringLiteral("by-id.raw"));
+        UseDriver("disk", output);
+        SDL_AudioSpec device{};
+        device.freq = 44100;
+        device.format = AUDIO_S16SYS;
+        device.channels = 2;
+        const QByteArray expected = Sounding(Expected(102, device));
+        QVERIFY(!expected.isEmpty());
+        PlaySoundResource(102);
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).contains(expected), 10000);
     }
 
     void theObserverIsToldEveryRequestedCue() {

@@ -1,11 +1,12 @@
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <cstring>
 
 #include "platform/Application.h"
-#include "platform/QuietAlsa.h"
+#include "platform/sound/QuietAlsa.h"
+#include "platform/sound/SdlAudio.h"
 
 namespace keyloom {
 namespace {
@@ -22,19 +23,20 @@ std::vector<Uint8> ReadResource(int id) {
 }  // namespace
 
 std::vector<Uint8> DecodeClip(const std::vector<Uint8>& wav, const SDL_AudioSpec& target) {
-    if (wav.empty()) {
+    const TSdlAudio* sdl = SdlAudio();
+    if (wav.empty() || sdl == nullptr) {
         return {};
     }
     SDL_AudioSpec source{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    SDL_RWops* stream = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &source, &samples, &length)) {
+    SDL_RWops* stream = sdl->RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!sdl->LoadWAV_RW(stream, 1, &source, &samples, &length)) {
         return {};
     }
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
-                                         target.format, target.channels, target.freq);
+    const int needed = sdl->BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
+                                          target.format, target.channels, target.freq);
     std::vector<Uint8> clip;
     if (needed == 0) {
         clip.assign(samples, samples + length);
@@ -43,13 +45,13 @@ std::vector<Uint8> DecodeClip(const std::vector<Uint8>& wav, const SDL_AudioSpec
         std::memcpy(clip.data(), samples, length);
         cvt.buf = clip.data();
         cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) == 0) {
+        if (sdl->ConvertAudio(&cvt) == 0) {
             clip.resize(static_cast<std::size_t>(cvt.len_cvt));
         } else {
             clip.clear();
         }
     }
-    SDL_FreeWAV(samples);
+    sdl->FreeWAV(samples);
     return clip;
 }
 
@@ -62,18 +64,18 @@ void TSoundPlayer::Play(int id) {
         return;
     }
     const std::vector<Uint8>& clip = Clip(id);
-    SDL_LockAudioDevice(device_);
-    SDL_ClearQueuedAudio(device_);
+    sdl_->LockAudioDevice(device_);
+    sdl_->ClearQueuedAudio(device_);
     if (!clip.empty()) {
-        SDL_QueueAudio(device_, clip.data(), static_cast<Uint32>(clip.size()));
+        sdl_->QueueAudio(device_, clip.data(), static_cast<Uint32>(clip.size()));
     }
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
 }
 
 void TSoundPlayer::Shutdown() {
     if (state_ == TState::Ready) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->CloseAudioDevice(device_);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     }
     device_ = 0;
     state_ = TState::Untried;
@@ -81,7 +83,7 @@ void TSoundPlayer::Shutdown() {
 }
 
 std::uint32_t TSoundPlayer::QueuedBytes() const {
-    return state_ == TState::Ready ? SDL_GetQueuedAudioSize(device_) : 0;
+    return state_ == TState::Ready ? sdl_->GetQueuedAudioSize(device_) : 0;
 }
 
 bool TSoundPlayer::EnsureDevice() {
@@ -90,18 +92,22 @@ bool TSoundPlayer::EnsureDevice() {
     }
     // Whatever goes wrong from here, the cues stay silent for this run.
     state_ = TState::Unavailable;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_ = SdlAudio();
+    if (sdl_ == nullptr) {
+        return false;
+    }
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const QByteArray name =
         (Application() ? Application()->Title() : QGuiApplication::applicationDisplayName())
             .toUtf8();
     if (!name.isEmpty()) {
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
+        sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
     }
     // SDL probes ALSA's devices; on a machine without a card that is
     // errors on standard error, for a failure the program reports anyway
     // by staying silent.
     const TQuietAlsa quiet;
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+    if (sdl_->Init(SDL_INIT_AUDIO) != 0) {
         return false;
     }
     SDL_AudioSpec desired{};
@@ -110,13 +116,13 @@ bool TSoundPlayer::EnsureDevice() {
     desired.channels = 2;
     desired.samples = 1024;
     device_ =
-        SDL_OpenAudioDevice(nullptr, 0, &desired, &spec_,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        sdl_->OpenAudioDevice(nullptr, 0, &desired, &spec_,
+                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
     state_ = TState::Ready;
     return true;
 }

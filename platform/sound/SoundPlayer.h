@@ -11,6 +11,8 @@
 
 namespace keyloom {
 
+struct TSdlAudio;
+
 class TSoundPlayer {
   public:
     TSoundPlayer() = default;
@@ -36,6 +38,7 @@ class TSoundPlayer {
     const std::vector<Uint8>& Clip(int id);
 
     TState state_ = TState::Untried;
+    const TSdlAudio* sdl_ = nullptr;
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
     std::map<int, std::vector<Uint8>> clips_;

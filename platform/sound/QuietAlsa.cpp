@@ -1,4 +1,4 @@
-#include "platform/QuietAlsa.h"
+#include "platform/sound/QuietAlsa.h"
 
 #include <dlfcn.h>
 

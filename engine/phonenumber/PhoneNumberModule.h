@@ -1,0 +1,25 @@
+#pragma once
+
+// The entry point of keyloom-phonenumber.so: one unmangled function that
+// returns the module's operations, for dlsym.
+
+#include <string>
+
+#include "engine/PhoneNumberReader.h"
+
+namespace keyloom {
+
+struct TPhoneNumberModule {
+    TPhoneNumberFacts (*read)(const std::string& text, const std::string& region);
+    bool (*isSupportedRegion)(const std::string& region);
+};
+
+// In plugins/ beside the programs: a folder of its own keeps it out of the
+// dynamic linker's cache and of the package's ldconfig calls.
+inline constexpr const char kPhoneNumberModuleFolder[] = "plugins";
+inline constexpr const char kPhoneNumberModuleFile[] = "keyloom-phonenumber.so";
+inline constexpr const char kPhoneNumberModuleEntry[] = "keyloom_phone_number_module";
+
+}  // namespace keyloom
+
+extern "C" const keyloom::TPhoneNumberModule* keyloom_phone_number_module();
