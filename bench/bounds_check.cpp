@@ -63,6 +63,7 @@ Figures Run(const std::vector<std::string>& command, const std::string& input, O
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
         std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
         for (const auto& part : command) {
             argv.push_back(const_cast<char*>(part.c_str()));
         }

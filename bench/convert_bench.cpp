@@ -241,13 +241,13 @@ void Report(benchmark::State& state, const Run& run) {
     state.counters["peak_MiB"] = run.peakMiB;
 }
 
-void BM_Load(benchmark::State& state, std::string which) {
+void BM_Load(benchmark::State& state, const std::string& which) {
     for (auto _ : state) {
         Report(state, Best(Program(which), {"228"}, "/dev/null", 5));
     }
 }
 
-void BM_Groups(benchmark::State& state, std::string which, std::string number) {
+void BM_Groups(benchmark::State& state, const std::string& which, const std::string& number) {
     const EngineFigures engine = Engine(number);
     const Run loaded = Best(Program(which), {"228"});
     for (auto _ : state) {
@@ -279,7 +279,7 @@ std::string Numbers(std::size_t count, int digits, const char* alphabet, unsigne
 
 constexpr std::size_t kBatch = 100'000;
 
-void BM_Batch(benchmark::State& state, std::string which) {
+void BM_Batch(benchmark::State& state, const std::string& which) {
     const std::string input = Numbers(kBatch, 7, "23456789", 7);
     const Run loaded = Best(Program(which), {"228"}, "/dev/null", 5);
     for (auto _ : state) {
@@ -294,7 +294,7 @@ void BM_Batch(benchmark::State& state, std::string which) {
 // --jobs 2 against --jobs 1, and beside it what two cores give two
 // processes with half the numbers each: on a machine whose cores are busy
 // with other work, that is the most threads can give.
-void BM_SuggestJobs(benchmark::State& state, std::string which) {
+void BM_SuggestJobs(benchmark::State& state, const std::string& which) {
     const std::string input = Numbers(kBatch, 10, "0123456789", 10);
     const std::string first = Numbers(kBatch / 2, 10, "0123456789", 10);
     const std::string second = Numbers(kBatch / 2, 10, "0123456789", 11);

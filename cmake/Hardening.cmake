@@ -3,7 +3,6 @@
 # The flags come from dpkg-buildflags when it is there, without its -g and -O
 # choices, which stay with the build type. Sanitizer and fuzz builds keep
 # their own instrumentation and get none of this.
-option(KEYLOOM_HARDEN "Build with Debian's hardening flags" ON)
 if(NOT KEYLOOM_HARDEN OR KEYLOOM_SANITIZE OR KEYLOOM_FUZZ OR KEYLOOM_TSAN)
   return()
 endif()

@@ -12,7 +12,7 @@ class THotLabelAccessible : public QAccessibleWidget {
     explicit THotLabelAccessible(THotLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override {
-        const QString own = QAccessibleWidget::text(t);
+        QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty()) {
             return Label()->text();
         }

@@ -66,7 +66,7 @@ struct PairTerm {
     long cost = 0;
     Pattern layout = Pattern::None;
     long layoutCost = 0;
-    long Total() const { return cost + layoutCost; }
+    [[nodiscard]] long Total() const { return cost + layoutCost; }
 };
 PairTerm Pair(const TRankWeights& weights, Side left, Side right);
 

@@ -47,9 +47,11 @@ class TResultList {
     // slot numbers.
     TResultList(std::size_t width, std::string slots, std::vector<std::uint32_t> order);
 
-    std::size_t size() const { return data_ ? data_->order.size() : 0; }
-    bool empty() const { return size() == 0; }
-    std::size_t Width() const { return data_ ? data_->headWidth + data_->tailWidth : 0; }
+    [[nodiscard]] std::size_t size() const { return data_ ? data_->order.size() : 0; }
+    [[nodiscard]] bool empty() const { return size() == 0; }
+    [[nodiscard]] std::size_t Width() const {
+        return data_ ? data_->headWidth + data_->tailWidth : 0;
+    }
     // Writes the Width() bytes of result i at out.
     void CopyTo(std::size_t i, char* out) const {
         const Storage& d = *data_;
@@ -61,9 +63,9 @@ class TResultList {
                     d.tailWidth);
     }
     std::string operator[](std::size_t i) const;
-    std::vector<std::string> ToStrings() const;
+    [[nodiscard]] std::vector<std::string> ToStrings() const;
     // The results joined by '\n', without a final one.
-    std::string Joined() const;
+    [[nodiscard]] std::string Joined() const;
 
   private:
     friend TResultList SearchWords(TDictionary&, std::string_view, std::uint64_t);

@@ -64,7 +64,8 @@ void FlattenIndex(const std::vector<TSitemapEntry>& entries, const QString& pare
                   std::vector<TIndexLine>& lines) {
     for (const TSitemapEntry& entry : entries) {
         const QString key = depth == 0 ? entry.name : parentKey;
-        lines.push_back({QString(depth * 4, QLatin1Char(' ')) + entry.name, entry.local, key});
+        lines.push_back(
+            {QString(qsizetype{depth} * 4, QLatin1Char(' ')) + entry.name, entry.local, key});
         FlattenIndex(entry.children, key, depth + 1, lines);
     }
 }

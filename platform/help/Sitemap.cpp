@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <utility>
 
 namespace keyloom {
 namespace {
@@ -121,7 +122,7 @@ std::vector<TSitemapEntry> ParseSitemap(const QString& hhc) {
                               .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0;
                 entry = TSitemapEntry();
             } else if (inEntry) {
-                lists.back()->push_back(std::move(entry));
+                lists.back()->push_back(std::exchange(entry, TSitemapEntry()));
                 inEntry = false;
             }
         } else if (tag.name == QLatin1String("param") && inEntry) {

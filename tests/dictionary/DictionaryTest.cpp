@@ -36,7 +36,7 @@ class DictionaryTest : public ::testing::Test {
     TDictionary dictionary;
 
     std::string OpenBytes(const std::string& bytes) {
-        const auto path = dir.Write("dict.dat", bytes);
+        auto path = dir.Write("dict.dat", bytes);
         dictionary.Open(path);
         return path;
     }
@@ -209,6 +209,7 @@ TEST_F(DictionaryTest, IndexAgreesWithTheScanOnAManyWordFile) {
         return testing::RandomText(random, alphabet, longest);
     };
     std::vector<std::string> words;
+    words.reserve(6000);
     for (int i = 0; i < 6000; ++i) {
         words.push_back(text("ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUa-", 5));
     }
@@ -235,7 +236,7 @@ TEST_F(DictionaryTest, ReadsTheRanksBesideEachWord) {
         std::string bytes;
         std::vector<std::tuple<std::uint8_t, bool, std::uint8_t, std::uint8_t, std::uint8_t>> want;
     };
-    const auto record = [](std::string word, std::string after, std::size_t size) {
+    const auto record = [](std::string word, const std::string& after, std::size_t size) {
         word += '\0';
         word += after;
         word.resize(size, '\0');
@@ -285,6 +286,7 @@ TEST_F(DictionaryTest, ReadsTheRanksBesideEachWord) {
 TEST_F(DictionaryTest, WordsRunningPastAgreeWithAScanEitherWay) {
     std::mt19937 random(17);
     std::vector<std::string> words;
+    words.reserve(4000);
     for (int i = 0; i < 4000; ++i) {
         words.push_back(testing::RandomText(random, "ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUa-", 7));
     }

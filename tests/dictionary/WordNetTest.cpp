@@ -175,7 +175,7 @@ TEST_F(WordNetTest, WalksEveryLemmaAndException) {
 
 TEST_F(WordNetTest, FindsTheGlossesHoldingATextInFileOrder) {
     WordNet wordnet(dir.Path());
-    auto glosses = [&](PartOfSpeech pos, std::vector<std::string> texts) {
+    auto glosses = [&](PartOfSpeech pos, const std::vector<std::string>& texts) {
         std::vector<std::string> found;
         wordnet.ForEachGlossHolding(
             pos, texts, [&](std::uint32_t offset, std::uint8_t, std::string_view gloss) {
@@ -323,7 +323,7 @@ TEST(WordNetFiles, FilesWithoutLineEndsOrSortedLinesNeverCrash) {
         {"one line without its end", "flower n 1 0 1 0 00000000"},
         {"no line ends at all", std::string(3 << 20, 'x')},
         {"unsorted", "zymurgy n 1 0 1 0 00000000\naardvark n 1 0 1 0 00000000\n"},
-        {"bytes", std::string("\0\xff\n\n\x80 n\n", 9)},
+        {"bytes", std::string("\0\xff\n\n\x80 n\n\0", 9)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,6 +27,7 @@ class RecordingView : public TConvertView, public TSuggestView {
     void AddResultLines(const TResultList& lines) override { AddLines(lines.ToStrings()); }
     void AddSuggestions(const std::vector<TSuggestion>& suggestions) override {
         std::vector<std::string> lines;
+        lines.reserve(suggestions.size());
         for (const auto& s : suggestions) {
             lines.push_back(s.text);
         }

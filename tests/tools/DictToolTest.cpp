@@ -28,9 +28,10 @@ WordLevels ReadLevels(const std::string& path) {
     const auto size = format::ReadInt32LE(bytes.data() + format::kRecordSizeOffset);
     WordLevels words;
     for (std::int32_t k = 0; k < count; ++k) {
-        const std::string word = bytes.data() + format::kHeaderSize + k * size;
-        words.emplace_back(word, static_cast<unsigned char>(
-                                     bytes[format::kHeaderSize + k * size + word.size() + 1]));
+        const std::size_t at =
+            format::kHeaderSize + static_cast<std::size_t>(k) * static_cast<std::size_t>(size);
+        const std::string word = bytes.data() + at;
+        words.emplace_back(word, static_cast<unsigned char>(bytes[at + word.size() + 1]));
     }
     return words;
 }

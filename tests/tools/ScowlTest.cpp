@@ -19,6 +19,7 @@ TEST(Scowl, TakesEachKindOfListUpToItsOwnLevel) {
     }
     const auto lists = FindScowlLists(dir.Path(), "american", {50, 35, 20});
     std::vector<std::pair<std::string, int>> got;
+    got.reserve(lists.size());
     for (const auto& list : lists) {
         got.emplace_back(list.path.filename().string(), list.level);
     }

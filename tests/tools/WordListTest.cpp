@@ -56,6 +56,7 @@ TEST(WordList, MergesDuplicatesKeepingTheMostCommonLevel) {
     collector.Add("Zelda", 20, true);
     const auto words = collector.Words();
     std::vector<std::tuple<std::string, int, bool>> got;
+    got.reserve(words.size());
     for (const auto& w : words) {
         got.emplace_back(w.word, w.level, w.name);
     }

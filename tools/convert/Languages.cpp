@@ -30,7 +30,7 @@ std::vector<std::string> InstalledLanguages(const std::string& folder) {
 }
 
 std::string LanguageDictionary(const std::string& folder, const std::string& code) {
-    const std::string path = folder + std::string(kPrefix) + code + std::string(kSuffix);
+    std::string path = folder + std::string(kPrefix) + code + std::string(kSuffix);
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
         return path;

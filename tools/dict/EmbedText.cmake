@@ -1,10 +1,7 @@
 # Turns a data file into a C++ source holding its text, so keyloom-dict
-# needs no data file at run time.  A missing file gives an empty text.
+# needs no data file at run time.
 # Usage: cmake -DINPUT=file.txt -DOUTPUT=file.cpp -DNAME=FunctionName -P EmbedText.cmake
-set(text "")
-if(EXISTS ${INPUT})
-  file(READ ${INPUT} text)
-endif()
+file(READ ${INPUT} text)
 # A raw string literal: the delimiter never occurs in a word list.
 file(WRITE ${OUTPUT}.tmp "// Generated from ${INPUT}; edit that file instead.
 

@@ -49,6 +49,7 @@ void Build(const wordlist::BuildOptions& options) {
         const auto lists =
             wordlist::FindScowlLists(*options.scowlFolder, options.variety, options.levels);
         std::vector<std::string> paths;
+        paths.reserve(lists.size());
         for (const auto& list : lists) {
             paths.push_back(list.path.string());
         }
@@ -85,6 +86,7 @@ void Build(const wordlist::BuildOptions& options) {
         bytes = keyloom::format::EncodeLeveledDictionary(words, ScowlSource(options));
     } else {
         std::vector<std::string> plain;
+        plain.reserve(words.size());
         for (auto& w : words) {
             plain.push_back(std::move(w.word));
         }
