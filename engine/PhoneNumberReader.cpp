@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dictionary/Exception.h"
+#include "base/Exception.h"
 #include "engine/phonenumber/PhoneNumberModule.h"
 
 namespace keyloom {
