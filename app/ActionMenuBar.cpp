@@ -1,9 +1,9 @@
-#include "ActionMenuBar.h"
+#include "app/ActionMenuBar.h"
 
 #include <QApplication>
 #include <QMenu>
 
-#include "DesignPalette.h"
+#include "app/DesignPalette.h"
 
 namespace keyloom {
 

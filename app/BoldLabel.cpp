@@ -1,4 +1,4 @@
-#include "BoldLabel.h"
+#include "app/BoldLabel.h"
 
 #include <QFontDatabase>
 #include <QPainter>

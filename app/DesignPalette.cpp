@@ -1,6 +1,6 @@
-#include "DesignPalette.h"
+#include "app/DesignPalette.h"
 
-#include "FormColors.h"
+#include "app/FormColors.h"
 
 namespace keyloom {
 

@@ -1,10 +1,10 @@
-#include "FormDesign.h"
+#include "app/FormDesign.h"
 
 #include <QFrame>
 #include <QLabel>
 
-#include "BoldLabel.h"
-#include "Pictures.h"
+#include "app/BoldLabel.h"
+#include "app/Pictures.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "HandlerGuard.h"
+#include "app/HandlerGuard.h"
 
 #include <exception>
 

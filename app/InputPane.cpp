@@ -1,12 +1,12 @@
-#include "InputPane.h"
+#include "app/InputPane.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
 
-#include "FormDesign.h"
-#include "ResultBox.h"
+#include "app/FormDesign.h"
+#include "app/ResultBox.h"
 #include "platform/Button.h"
 
 namespace keyloom {

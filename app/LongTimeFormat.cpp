@@ -1,4 +1,4 @@
-#include "LongTimeFormat.h"
+#include "app/LongTimeFormat.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>

@@ -3,7 +3,7 @@
 // side pane, the input pane and the mascot's gestures are classes of their
 // own; the window wires them together.
 
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,22 +19,22 @@
 #include <QTimer>
 #include <optional>
 
-#include "ActionMenuBar.h"
-#include "BusyCursor.h"
-#include "DesignPalette.h"
-#include "FormColors.h"
-#include "FormDesign.h"
-#include "HandlerGuard.h"
-#include "InputPane.h"
-#include "LongTimeFormat.h"
-#include "Pictures.h"
-#include "ResultBound.h"
-#include "ResultBox.h"
-#include "SaveDialog.h"
-#include "SidePane.h"
-#include "StatusBar.h"
-#include "TopicDialog.h"
-#include "WebPages.h"
+#include "app/ActionMenuBar.h"
+#include "app/BusyCursor.h"
+#include "app/DesignPalette.h"
+#include "app/FormColors.h"
+#include "app/FormDesign.h"
+#include "app/HandlerGuard.h"
+#include "app/InputPane.h"
+#include "app/LongTimeFormat.h"
+#include "app/Pictures.h"
+#include "app/ResultBound.h"
+#include "app/ResultBox.h"
+#include "app/SaveDialog.h"
+#include "app/SidePane.h"
+#include "app/StatusBar.h"
+#include "app/TopicDialog.h"
+#include "app/WebPages.h"
 #include "base/ReplaceFile.h"
 #include "dictionary/Dictionary.h"
 #include "engine/Keypad.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "Clock.h"
-#include "MascotAnimation.h"
-#include "MascotPicture.h"
-#include "RandomSource.h"
+#include "app/Clock.h"
+#include "app/MascotAnimation.h"
+#include "app/MascotPicture.h"
+#include "app/RandomSource.h"
 #include "app/Version.h"
 #include "engine/ConvertCommand.h"
 #include "engine/SuggestCommand.h"

@@ -1,4 +1,4 @@
-#include "MascotAnimation.h"
+#include "app/MascotAnimation.h"
 
 namespace keyloom {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "RandomSource.h"
+#include "app/RandomSource.h"
 
 namespace keyloom {
 

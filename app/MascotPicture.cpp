@@ -1,8 +1,8 @@
-#include "MascotPicture.h"
+#include "app/MascotPicture.h"
 
 #include <QPainter>
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "ResultBound.h"
+#include "app/ResultBound.h"
 
 #include <QString>
 #include <algorithm>

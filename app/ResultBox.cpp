@@ -1,4 +1,4 @@
-#include "ResultBox.h"
+#include "app/ResultBox.h"
 
 #include <QApplication>
 #include <QClipboard>

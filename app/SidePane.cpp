@@ -1,9 +1,9 @@
-#include "SidePane.h"
+#include "app/SidePane.h"
 
 #include <QLabel>
 
-#include "FormColors.h"
-#include "FormDesign.h"
+#include "app/FormColors.h"
+#include "app/FormDesign.h"
 #include "controls/HotLabel.h"
 #include "platform/DesignFont.h"
 

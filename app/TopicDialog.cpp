@@ -1,4 +1,4 @@
-#include "TopicDialog.h"
+#include "app/TopicDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "DesktopEntry.h"
-#include "MainForm.h"
-#include "WindowPlace.h"
+#include "app/DesktopEntry.h"
+#include "app/MainForm.h"
+#include "app/WindowPlace.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {

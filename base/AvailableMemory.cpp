@@ -1,4 +1,4 @@
-#include "AvailableMemory.h"
+#include "base/AvailableMemory.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "DictionaryFormat.h"
+#include "base/DictionaryFormat.h"
 
 #include <algorithm>
 #include <cstring>

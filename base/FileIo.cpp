@@ -1,4 +1,4 @@
-#include "FileIo.h"
+#include "base/FileIo.h"
 
 #include <unistd.h>
 

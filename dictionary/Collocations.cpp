@@ -1,4 +1,4 @@
-#include "Collocations.h"
+#include "dictionary/Collocations.h"
 
 #include <algorithm>
 #include <cerrno>

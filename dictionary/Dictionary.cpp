@@ -1,4 +1,4 @@
-#include "Dictionary.h"
+#include "dictionary/Dictionary.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,11 +11,11 @@
 #include <limits>
 #include <new>
 
-#include "PrefixIndex.h"
-#include "WordIndex.h"
 #include "base/DictionaryFormat.h"
 #include "base/FileIo.h"
 #include "base/KeypadTable.h"
+#include "dictionary/PrefixIndex.h"
+#include "dictionary/WordIndex.h"
 
 namespace keyloom {
 namespace {

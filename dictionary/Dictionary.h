@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "HeldRange.h"
 #include "base/DictionaryFormat.h"
 #include "base/Exception.h"
+#include "dictionary/HeldRange.h"
 
 namespace keyloom {
 

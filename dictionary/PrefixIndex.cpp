@@ -1,4 +1,4 @@
-#include "PrefixIndex.h"
+#include "dictionary/PrefixIndex.h"
 
 #include <algorithm>
 #include <tuple>

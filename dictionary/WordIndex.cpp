@@ -1,4 +1,4 @@
-#include "WordIndex.h"
+#include "dictionary/WordIndex.h"
 
 #include <algorithm>
 #include <bit>

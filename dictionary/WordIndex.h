@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "HeldRange.h"
 #include "base/KeySignature.h"
+#include "dictionary/HeldRange.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "WordNet.h"
+#include "dictionary/WordNet.h"
 
 #include <algorithm>
 #include <cerrno>

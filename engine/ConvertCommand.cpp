@@ -1,6 +1,6 @@
-#include "ConvertCommand.h"
+#include "engine/ConvertCommand.h"
 
-#include "Keypad.h"
+#include "engine/Keypad.h"
 
 namespace keyloom {
 

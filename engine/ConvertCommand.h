@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ConvertOutcome.h"
+#include "engine/ConvertOutcome.h"
 
 namespace keyloom {
 

@@ -1,6 +1,6 @@
-#include "ConvertOutcome.h"
+#include "engine/ConvertOutcome.h"
 
-#include "Keypad.h"
+#include "engine/Keypad.h"
 
 namespace keyloom {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "WordSearch.h"
 #include "dictionary/Dictionary.h"
+#include "engine/WordSearch.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "Keypad.h"
+#include "engine/Keypad.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "PhoneNumberReader.h"
+#include "engine/PhoneNumberReader.h"
 
 #include <dlfcn.h>
 

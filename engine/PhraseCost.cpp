@@ -1,4 +1,4 @@
-#include "PhraseCost.h"
+#include "engine/PhraseCost.h"
 
 #include "base/DictionaryFormat.h"
 

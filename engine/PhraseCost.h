@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "SuggestionCost.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/WordClass.h"
+#include "engine/SuggestionCost.h"
 
 namespace keyloom::phrase {
 

@@ -2,8 +2,8 @@
 #include <numeric>
 #include <utility>
 
-#include "Keypad.h"
-#include "WordSearch.h"
+#include "engine/Keypad.h"
+#include "engine/WordSearch.h"
 
 namespace keyloom {
 

@@ -1,15 +1,15 @@
-#include "Suggest.h"
+#include "engine/Suggest.h"
 
 #include <algorithm>
 #include <array>
 #include <tuple>
 
-#include "PhraseCost.h"
-#include "SuggestCollocations.h"
-#include "SuggestTopic.h"
-#include "SuggestionCost.h"
-#include "WordSearch.h"
 #include "base/DictionaryFormat.h"
+#include "engine/PhraseCost.h"
+#include "engine/SuggestCollocations.h"
+#include "engine/SuggestTopic.h"
+#include "engine/SuggestionCost.h"
+#include "engine/WordSearch.h"
 
 namespace keyloom {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "SuggestionCost.h"
 #include "dictionary/Dictionary.h"
+#include "engine/SuggestionCost.h"
 
 namespace keyloom {
 

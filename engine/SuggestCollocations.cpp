@@ -1,4 +1,4 @@
-#include "SuggestCollocations.h"
+#include "engine/SuggestCollocations.h"
 
 #include <filesystem>
 #include <map>

@@ -4,8 +4,8 @@
 // phrase file beside the dictionary when it has one.  Each file is read
 // once per process.
 
-#include "Suggest.h"
 #include "dictionary/Collocations.h"
+#include "engine/Suggest.h"
 
 namespace keyloom {
 

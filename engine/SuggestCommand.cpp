@@ -1,4 +1,4 @@
-#include "SuggestCommand.h"
+#include "engine/SuggestCommand.h"
 
 namespace keyloom {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ConvertCommand.h"
-#include "SuggestOutcome.h"
+#include "engine/ConvertCommand.h"
+#include "engine/SuggestOutcome.h"
 
 namespace keyloom {
 

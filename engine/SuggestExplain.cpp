@@ -1,11 +1,11 @@
-#include "SuggestExplain.h"
+#include "engine/SuggestExplain.h"
 
-#include "Keypad.h"
-#include "PhraseCost.h"
-#include "SuggestCollocations.h"
-#include "SuggestTopic.h"
-#include "SuggestionCost.h"
 #include "base/DictionaryFormat.h"
+#include "engine/Keypad.h"
+#include "engine/PhraseCost.h"
+#include "engine/SuggestCollocations.h"
+#include "engine/SuggestTopic.h"
+#include "engine/SuggestionCost.h"
 
 namespace keyloom {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Suggest.h"
+#include "engine/Suggest.h"
 
 namespace keyloom {
 

@@ -1,13 +1,13 @@
-#include "SuggestFiller.h"
+#include "engine/SuggestFiller.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "Keypad.h"
-#include "SuggestionCost.h"
 #include "base/DictionaryFormat.h"
+#include "engine/Keypad.h"
+#include "engine/SuggestionCost.h"
 
 namespace keyloom {
 namespace {

@@ -1,12 +1,12 @@
-#include "SuggestOutcome.h"
+#include "engine/SuggestOutcome.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "ConvertOutcome.h"
-#include "Keypad.h"
-#include "SuggestText.h"
-#include "WrittenNumber.h"
+#include "engine/ConvertOutcome.h"
+#include "engine/Keypad.h"
+#include "engine/SuggestText.h"
+#include "engine/WrittenNumber.h"
 
 namespace keyloom {
 

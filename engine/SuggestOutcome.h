@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Suggest.h"
 #include "dictionary/Dictionary.h"
+#include "engine/Suggest.h"
 
 namespace keyloom {
 

@@ -1,10 +1,10 @@
-#include "SuggestText.h"
+#include "engine/SuggestText.h"
 
 #include <algorithm>
 
-#include "SuggestExplain.h"
-#include "SuggestFiller.h"
-#include "WrittenNumber.h"
+#include "engine/SuggestExplain.h"
+#include "engine/SuggestFiller.h"
+#include "engine/WrittenNumber.h"
 
 namespace keyloom {
 namespace {

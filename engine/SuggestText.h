@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Suggest.h"
+#include "engine/Suggest.h"
 
 namespace keyloom {
 

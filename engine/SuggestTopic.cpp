@@ -1,4 +1,4 @@
-#include "SuggestTopic.h"
+#include "engine/SuggestTopic.h"
 
 #include <map>
 #include <memory>

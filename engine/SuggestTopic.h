@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Topic.h"
+#include "engine/Topic.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "SuggestionCost.h"
+#include "engine/SuggestionCost.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Topic.h"
+#include "engine/Topic.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "WordSearch.h"
+#include "engine/WordSearch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Keypad.h"
+#include "engine/Keypad.h"
 
 namespace keyloom {
 namespace {

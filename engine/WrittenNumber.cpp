@@ -1,12 +1,12 @@
-#include "WrittenNumber.h"
+#include "engine/WrittenNumber.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "ConvertCommand.h"
-#include "Keypad.h"
-#include "PhoneNumberReader.h"
+#include "engine/ConvertCommand.h"
+#include "engine/Keypad.h"
+#include "engine/PhoneNumberReader.h"
 
 namespace keyloom {
 namespace {

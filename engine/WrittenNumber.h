@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Suggest.h"
 #include "base/Exception.h"
+#include "engine/Suggest.h"
 
 namespace keyloom {
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzFiles.h"
 #include "base/DictionaryFormat.h"
+#include "fuzz/FuzzFiles.h"
 #include "tools/convert/Batch.h"
 #include "tools/convert/TextSource.h"
 

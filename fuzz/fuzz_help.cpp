@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzFiles.h"
 #include "base/Exception.h"
+#include "fuzz/FuzzFiles.h"
 #include "platform/help/ChmFile.h"
 #include "platform/help/Sitemap.h"
 

@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto half = bytes.size() / 2;
     TextOutcome outcome{bytes.substr(0, half),
-                           bytes.substr(half),
-                           OutcomeKind::Failed,
-                           {bytes, "", bytes.substr(half)}};
+                        bytes.substr(half),
+                        OutcomeKind::Failed,
+                        {bytes, "", bytes.substr(half)}};
     outcome.error = bytes;
     outcome.dialled = {1, 2};
     std::string written;

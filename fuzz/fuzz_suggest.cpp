@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzFiles.h"
 #include "base/DictionaryFormat.h"
 #include "engine/SuggestCommand.h"
+#include "fuzz/FuzzFiles.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "FuzzFiles.h"
 #include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
+#include "fuzz/FuzzFiles.h"
 #include "tools/dict/ListFile.h"
 #include "tools/dict/WordList.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Frequencies.h"
-#include "ReviewedLists.h"
 #include "base/Exception.h"
+#include "tools/dict/Frequencies.h"
+#include "tools/dict/ReviewedLists.h"
 
 namespace keyloom::wordlist {
 namespace {

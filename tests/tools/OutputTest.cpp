@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Output.h"
+#include "tools/convert/Output.h"
 
 namespace keyloom {
 namespace {

@@ -1,7 +1,7 @@
 // phrases.dat from WordNet: which lemmas are collocations, and the bundled
 // file the build makes.
 
-#include "Phrases.h"
+#include "tools/dict/Phrases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Scowl.h"
 #include "base/Exception.h"
 #include "support/TempDir.h"
+#include "tools/dict/Scowl.h"
 
 namespace keyloom::wordlist {
 namespace {

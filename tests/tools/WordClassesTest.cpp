@@ -1,7 +1,7 @@
 // Word classes for dict.dat: WordNet's open classes through morphy and the
 // reviewed closed-class list.
 
-#include "WordClasses.h"
+#include "tools/dict/WordClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <sstream>
 
-#include "Folding.h"
-#include "Offensive.h"
-#include "WordList.h"
+#include "tools/dict/Folding.h"
+#include "tools/dict/Offensive.h"
+#include "tools/dict/WordList.h"
 
 namespace keyloom::wordlist {
 namespace {

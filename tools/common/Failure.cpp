@@ -1,11 +1,11 @@
-#include "Failure.h"
+#include "tools/common/Failure.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-#include "Usage.h"
+#include "tools/common/Usage.h"
 
 namespace keyloom::cli {
 

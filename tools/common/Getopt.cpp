@@ -1,6 +1,6 @@
-#include "Getopt.h"
+#include "tools/common/Getopt.h"
 
-#include "Usage.h"
+#include "tools/common/Usage.h"
 
 namespace keyloom::cli {
 

@@ -1,4 +1,4 @@
-#include "Usage.h"
+#include "tools/common/Usage.h"
 
 #include <charconv>
 #include <cstdio>

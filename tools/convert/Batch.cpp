@@ -1,4 +1,4 @@
-#include "Batch.h"
+#include "tools/convert/Batch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,9 +12,9 @@
 #include <system_error>
 #include <thread>
 
-#include "CommandLine.h"
-#include "Output.h"
-#include "StopSignal.h"
+#include "tools/convert/CommandLine.h"
+#include "tools/convert/Output.h"
+#include "tools/convert/StopSignal.h"
 
 namespace keyloom {
 namespace {

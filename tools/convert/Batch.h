@@ -3,10 +3,10 @@
 // Converting a batch of texts: one at a time, or on several threads with
 // the output in the order of the texts.
 
-#include "Converter.h"
-#include "Output.h"
-#include "OutputBuffer.h"
-#include "TextSource.h"
+#include "tools/convert/Converter.h"
+#include "tools/convert/Output.h"
+#include "tools/convert/OutputBuffer.h"
+#include "tools/convert/TextSource.h"
 
 namespace keyloom {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tools/convert/CommandLine.h"
 
 #include <getopt.h>
 

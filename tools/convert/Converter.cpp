@@ -1,4 +1,4 @@
-#include "Converter.h"
+#include "tools/convert/Converter.h"
 
 #include <new>
 #include <system_error>

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "TextOutcome.h"
 #include "engine/Suggest.h"
 #include "engine/SuggestOutcome.h"
+#include "tools/convert/TextOutcome.h"
 
 namespace keyloom {
 

@@ -1,10 +1,10 @@
-#include "Languages.h"
+#include "tools/convert/Languages.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "CommandLine.h"
+#include "tools/convert/CommandLine.h"
 
 namespace keyloom {
 namespace {

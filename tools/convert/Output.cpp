@@ -1,4 +1,4 @@
-#include "Output.h"
+#include "tools/convert/Output.h"
 
 #include <algorithm>
 #include <cstdio>

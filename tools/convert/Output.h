@@ -3,8 +3,8 @@
 // How an outcome is printed: the window's lines, one JSON object, or JSON
 // lines for lists too long for one line.
 
-#include "OutputBuffer.h"
-#include "TextOutcome.h"
+#include "tools/convert/OutputBuffer.h"
+#include "tools/convert/TextOutcome.h"
 
 namespace keyloom {
 

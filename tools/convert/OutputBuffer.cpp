@@ -1,7 +1,7 @@
-#include "OutputBuffer.h"
+#include "tools/convert/OutputBuffer.h"
 
-#include "StopSignal.h"
 #include "base/FileIo.h"
+#include "tools/convert/StopSignal.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "StopSignal.h"
+#include "tools/convert/StopSignal.h"
 
 #include <csignal>
 #include <initializer_list>

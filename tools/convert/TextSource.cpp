@@ -1,4 +1,4 @@
-#include "TextSource.h"
+#include "tools/convert/TextSource.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "StopSignal.h"
 #include "base/FileIo.h"
+#include "tools/convert/StopSignal.h"
 
 namespace keyloom {
 

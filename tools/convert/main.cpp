@@ -9,13 +9,13 @@
 #include <system_error>
 #include <thread>
 
-#include "Batch.h"
-#include "CommandLine.h"
-#include "Languages.h"
-#include "StopSignal.h"
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
 #include "tools/common/Failure.h"
+#include "tools/convert/Batch.h"
+#include "tools/convert/CommandLine.h"
+#include "tools/convert/Languages.h"
+#include "tools/convert/StopSignal.h"
 
 namespace {
 

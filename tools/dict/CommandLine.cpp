@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tools/dict/CommandLine.h"
 
 #include <algorithm>
 

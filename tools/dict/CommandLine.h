@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Folding.h"
-#include "Phrases.h"
-#include "Scowl.h"
 #include "tools/common/Usage.h"
+#include "tools/dict/Folding.h"
+#include "tools/dict/Phrases.h"
+#include "tools/dict/Scowl.h"
 
 namespace keyloom::wordlist {
 

@@ -23,7 +23,7 @@ list(SORT words)
 list(JOIN words "\",\n    \"" body)
 file(WRITE ${OUTPUT}.tmp "// Generated from ${INPUT}; edit that file instead.
 
-#include \"Offensive.h\"
+#include \"tools/dict/Offensive.h\"
 
 namespace keyloom::wordlist {
 

@@ -1,4 +1,4 @@
-#include "Folding.h"
+#include "tools/dict/Folding.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>

@@ -1,4 +1,4 @@
-#include "Frequencies.h"
+#include "tools/dict/Frequencies.h"
 
 #include <algorithm>
 #include <charconv>

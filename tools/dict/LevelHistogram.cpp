@@ -1,4 +1,4 @@
-#include "LevelHistogram.h"
+#include "tools/dict/LevelHistogram.h"
 
 #include <algorithm>
 

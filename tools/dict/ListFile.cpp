@@ -1,4 +1,4 @@
-#include "ListFile.h"
+#include "tools/dict/ListFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "Offensive.h"
+#include "tools/dict/Offensive.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "tools/dict/OutputFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

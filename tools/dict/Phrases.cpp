@@ -1,4 +1,4 @@
-#include "Phrases.h"
+#include "tools/dict/Phrases.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ReviewedLists.h"
+#include "tools/dict/ReviewedLists.h"
 
 #include <algorithm>
 

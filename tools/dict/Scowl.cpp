@@ -1,4 +1,4 @@
-#include "Scowl.h"
+#include "tools/dict/Scowl.h"
 
 #include <algorithm>
 #include <regex>

@@ -1,4 +1,4 @@
-#include "WordClasses.h"
+#include "tools/dict/WordClasses.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "WordList.h"
+#include "tools/dict/WordList.h"
 
 #include <algorithm>
 
-#include "Offensive.h"
+#include "tools/dict/Offensive.h"
 
 namespace keyloom::wordlist {
 namespace {

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Folding.h"
 #include "base/DictionaryFormat.h"
+#include "tools/dict/Folding.h"
 
 namespace keyloom::wordlist {
 

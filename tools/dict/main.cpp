@@ -9,19 +9,19 @@
 #include <system_error>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Frequencies.h"
-#include "LevelHistogram.h"
-#include "ListFile.h"
-#include "OutputFile.h"
-#include "ReviewedLists.h"
-#include "WordClasses.h"
-#include "WordList.h"
 #include "app/Version.h"
 #include "base/DictionaryFormat.h"
 #include "base/ReplaceFile.h"
 #include "dictionary/Dictionary.h"
 #include "tools/common/Failure.h"
+#include "tools/dict/CommandLine.h"
+#include "tools/dict/Frequencies.h"
+#include "tools/dict/LevelHistogram.h"
+#include "tools/dict/ListFile.h"
+#include "tools/dict/OutputFile.h"
+#include "tools/dict/ReviewedLists.h"
+#include "tools/dict/WordClasses.h"
+#include "tools/dict/WordList.h"
 
 namespace {
 
