@@ -1,7 +1,6 @@
 #include "app/Pictures.h"
 
 #include <QBitmap>
-#include <QFile>
 #include <QImage>
 
 namespace keyloom {
@@ -22,17 +21,13 @@ QPixmap TransparentPicture(const QString& resourcePath) {
 }
 
 QIcon MenuIcon(const QString& name) {
-    const QString file = QStringLiteral(":/icons/%1.png").arg(name);
-    return QFile::exists(file) ? QIcon(file) : QIcon();
+    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
 }
 
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 256}) {
-        const QString file = QStringLiteral(":/icons/keyloom-%1.png").arg(size);
-        if (QFile::exists(file)) {
-            icon.addFile(file, QSize(size, size));
-        }
+        icon.addFile(QStringLiteral(":/icons/keyloom-%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }

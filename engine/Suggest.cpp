@@ -536,11 +536,14 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             if (j == n) {
                 KeepCheapestLast(found, top, wanted[i]);
             }
-            for (const auto& [word, wordCost, side, key] : found) {
-                const long cost = wordCost + weights.group;
+            for (const GroupWord& entry : found) {
+                // Named, not bound: a lambda below captures them.
+                const auto& word = entry.word;
+                const auto side = entry.side;
+                const long cost = entry.cost + weights.group;
                 const bool unwelcome = (word.flags & format::kUnwelcomeFlag) != 0;
                 std::vector<SidedSuffix>* own = nullptr;
-                if (Wanted(word.text, key, wanted[i])) {
+                if (Wanted(word.text, entry.key, wanted[i])) {
                     here.byWord.push_back({word.text, {}});
                     own = &here.byWord.back().list;
                 }

@@ -129,6 +129,7 @@ class ResultBoxTest : public QObject {
         box.resize(217, 209);
         box.show();
         std::vector<QString> lines;
+        lines.reserve(1001);
         for (int i = 0; i < 1000; ++i) {
             lines.push_back(QString::number(i));
         }
