@@ -33,7 +33,8 @@ const TSdlAudio* Load() {
                           Take(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
                           Take(library, "SDL_FreeWAV", sdl.FreeWAV) &&
                           Take(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT) &&
-                          Take(library, "SDL_ConvertAudio", sdl.ConvertAudio);
+                          Take(library, "SDL_ConvertAudio", sdl.ConvertAudio) &&
+                          Take(library, "SDL_TLSCleanup", sdl.TLSCleanup);
     return complete ? &sdl : nullptr;
 }
 

@@ -25,6 +25,7 @@ struct TSdlAudio {
     decltype(&SDL_FreeWAV) FreeWAV;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
     decltype(&SDL_ConvertAudio) ConvertAudio;
+    decltype(&SDL_TLSCleanup) TLSCleanup;
 };
 
 // SDL2's functions, loaded once and kept for the run; null where the

@@ -56,6 +56,9 @@ class TCueThread {
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
             if (stopping_) {
+                // SDL keeps its error text in this thread's storage, which
+                // only SDL's own threads free when they end.
+                player_.LeaveThread();
                 return;
             }
             const int id = pending_.front();

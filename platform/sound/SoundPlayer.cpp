@@ -82,6 +82,12 @@ void TSoundPlayer::Shutdown() {
     clips_.clear();
 }
 
+void TSoundPlayer::LeaveThread() {
+    if (sdl_ != nullptr) {
+        sdl_->TLSCleanup();
+    }
+}
+
 std::uint32_t TSoundPlayer::QueuedBytes() const {
     return state_ == TState::Ready ? sdl_->GetQueuedAudioSize(device_) : 0;
 }

@@ -27,6 +27,10 @@ class TSoundPlayer {
     // Closes the device; a later Play opens it again.
     void Shutdown();
 
+    // Frees what SDL keeps for the calling thread; for a thread SDL did not
+    // start, before it ends.
+    void LeaveThread();
+
     bool HasDevice() const { return state_ == TState::Ready; }
     const SDL_AudioSpec& DeviceSpec() const { return spec_; }
     std::uint32_t QueuedBytes() const;
