@@ -29,7 +29,9 @@ function(keyloom_gui_test name)
     add_test(NAME ${name} COMMAND ${name}_test)
     set(platform offscreen)
   endif()
+  # The library path as well as the run path: under AddressSanitizer,
+  # dlopen is called from the sanitizer's runtime, whose run path is empty.
   set_tests_properties(${name} PROPERTIES
     LABELS gui
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy;${arg_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${scratch}/home;XDG_RUNTIME_DIR=${scratch}/runtime;SDL_AUDIODRIVER=dummy;LD_LIBRARY_PATH=${KEYLOOM_OUTPUT_DIR}/plugins;${arg_ENVIRONMENT}")
 endfunction()
