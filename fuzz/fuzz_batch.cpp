@@ -66,7 +66,8 @@ Outcome Run(const std::string& input, OutputForm form, std::size_t limit, unsign
     LineReader lines(in, limit);
     FileOutput file(out);
     // Failed texts are reported on standard error, which fuzz/run closes.
-    const int status = RunBatch(lines, converter, form, jobs, file);
+    ConsoleOutput console(file);
+    const int status = RunBatch(lines, converter, form, jobs, console);
     file.Close();
     Outcome outcome{status, Contents(kept)};
     ::close(kept);
