@@ -314,7 +314,7 @@ void TForm1::SuggestTopicExecute() {
         return;
     }
     topics_ = *answer;
-    SuggestOptions options;
+    TSuggestOptions options;
     for (const QString& word : TopicWords(topics_)) {
         options.topics.push_back(word.toStdString());
     }
@@ -341,7 +341,7 @@ void TForm1::SaveResultsExecute() {
     }
 }
 
-void TForm1::RunSuggestWith(const SuggestOptions& options) {
+void TForm1::RunSuggestWith(const TSuggestOptions& options) {
     const TBusyCursor busy;
     lastSuggestOptions_ = options;
     RunSuggest(*this, *Dictionary, options);

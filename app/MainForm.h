@@ -97,7 +97,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     const QPixmap& MascotBuffer() const { return mascotPicture_.Buffer(); }
     QString ClockText() const;
     // The options the last Suggest ran with.
-    const SuggestOptions& LastSuggestOptions() const { return lastSuggestOptions_; }
+    const TSuggestOptions& LastSuggestOptions() const { return lastSuggestOptions_; }
 
     // TConvertView, and TSuggestView where the two have the same operation.
     std::string GetPhoneText() override;
@@ -146,7 +146,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     void CreateStatusBar();
     void CreateActions();
     void CreateMenus();
-    void RunSuggestWith(const SuggestOptions& options);
+    void RunSuggestWith(const TSuggestOptions& options);
 
     std::string programDir_;
     std::unique_ptr<TRandomSource> random_;
@@ -156,7 +156,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     TMascotPicture mascotPicture_;
     QPainter* canvas_ = nullptr;  // the window's canvas while it paints
     QString topics_;              // the last topic words, for the session
-    SuggestOptions lastSuggestOptions_;
+    TSuggestOptions lastSuggestOptions_;
 };
 
 // The program's main window, set by the start-up.

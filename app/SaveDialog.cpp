@@ -6,15 +6,15 @@
 namespace keyloom {
 namespace {
 
-SaveDialogSeam::THandler& Handler() {
-    static SaveDialogSeam::THandler handler;
+TSaveDialogSeam::THandler& Handler() {
+    static TSaveDialogSeam::THandler handler;
     return handler;
 }
 
 }  // namespace
 
 std::optional<QString> AskSavePath(QWidget* parent) {
-    if (const SaveDialogSeam::THandler handler = Handler()) {
+    if (const TSaveDialogSeam::THandler handler = Handler()) {
         return handler();
     }
     // The folder of the last save, for the session.
@@ -30,11 +30,11 @@ std::optional<QString> AskSavePath(QWidget* parent) {
     return path;
 }
 
-void SaveDialogSeam::SetHandler(THandler handler) {
+void TSaveDialogSeam::SetHandler(THandler handler) {
     Handler() = std::move(handler);
 }
 
-void SaveDialogSeam::Reset() {
+void TSaveDialogSeam::Reset() {
     Handler() = nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace keyloom {
 // The file the user picked, or nothing when the dialog was cancelled.
 std::optional<QString> AskSavePath(QWidget* parent);
 
-class SaveDialogSeam {
+class TSaveDialogSeam {
   public:
     using THandler = std::function<std::optional<QString>()>;
 

@@ -12,15 +12,15 @@
 namespace keyloom {
 namespace {
 
-TopicDialogSeam::THandler& Handler() {
-    static TopicDialogSeam::THandler handler;
+TTopicDialogSeam::THandler& Handler() {
+    static TTopicDialogSeam::THandler handler;
     return handler;
 }
 
 }  // namespace
 
 std::optional<QString> AskTopics(QWidget* parent, const QString& previous) {
-    if (const TopicDialogSeam::THandler handler = Handler()) {
+    if (const TTopicDialogSeam::THandler handler = Handler()) {
         return handler(previous);
     }
     QDialog dialog(parent);
@@ -51,11 +51,11 @@ QStringList TopicWords(const QString& line) {
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-void TopicDialogSeam::SetHandler(THandler handler) {
+void TTopicDialogSeam::SetHandler(THandler handler) {
     Handler() = std::move(handler);
 }
 
-void TopicDialogSeam::Reset() {
+void TTopicDialogSeam::Reset() {
     Handler() = nullptr;
 }
 

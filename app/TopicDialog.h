@@ -19,7 +19,7 @@ std::optional<QString> AskTopics(QWidget* parent, const QString& previous);
 // The topic words of a line: split at blanks and commas, empty pieces left out.
 QStringList TopicWords(const QString& line);
 
-class TopicDialogSeam {
+class TTopicDialogSeam {
   public:
     // Given the pre-filled text, the answer: the words, or nothing for Cancel.
     using THandler = std::function<std::optional<QString>(const QString& previous)>;

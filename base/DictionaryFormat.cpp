@@ -118,7 +118,7 @@ std::string EncodeDictionary(const std::vector<std::string>& words, std::int32_t
     return bytes;
 }
 
-std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
+std::string EncodeLeveledDictionary(const std::vector<TLeveledWord>& words,
                                     const std::string& text2) {
     std::size_t longest = 0;
     for (const auto& w : words) {

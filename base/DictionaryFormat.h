@@ -59,7 +59,7 @@ inline constexpr std::size_t kRankedBytes = 4;  // after the NUL
 inline constexpr std::uint8_t kReviewedFlag = 0x01;   // a listed abbreviation, brand or name
 inline constexpr std::uint8_t kUnwelcomeFlag = 0x02;  // nobody wants it on their number
 
-struct LeveledWord {
+struct TLeveledWord {
     std::string word;
     std::uint8_t level = kUnknownLevel;  // 10 ... 95
     bool name = false;                   // a proper name or an abbreviation
@@ -70,7 +70,7 @@ struct LeveledWord {
 
 // Records kRankedBytes longer than the longest word plus its NUL; text1 is
 // kRankedText.
-std::string EncodeLeveledDictionary(const std::vector<LeveledWord>& words,
+std::string EncodeLeveledDictionary(const std::vector<TLeveledWord>& words,
                                     const std::string& text2 = {});
 
 std::int32_t ReadInt32LE(const char* bytes);

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool list = argc == 3 && std::string(argv[2]) == "--list";
-    keyloom::SuggestOptions options;
+    keyloom::TSuggestOptions options;
     options.region = "US";
     options.top = 5;
     try {

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: vanity_check DICT [NUMBERS [WEIGHTS]]\n";
         return 2;
     }
-    keyloom::SuggestOptions options;
+    keyloom::TSuggestOptions options;
     options.region = "US";
     if (argc == 4 && !SetWeights(options.weights, argv[3])) {
         std::cerr << "vanity_check: WEIGHTS are NAME=NUMBER joined by commas, names from:";

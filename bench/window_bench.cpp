@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     keyloom::TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Keyloom"));
     // A refused number must not wait for a click on a box nobody sees.
-    keyloom::MessageBoxSeam::SetHandler([](const QString&, const QString& text) {
+    keyloom::TMessageBoxSeam::SetHandler([](const QString&, const QString& text) {
         std::fprintf(stderr, "box: %s\n", qPrintable(text));
     });
     benchmark::Initialize(&argc, argv);

@@ -36,14 +36,14 @@ BENCHMARK(BM_IsCollocation);
 
 void BM_WordNetOpen(benchmark::State& state) {
     for (auto _ : state) {
-        wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
+        wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
         benchmark::DoNotOptimize(wordnet.Folder());
     }
 }
 BENCHMARK(BM_WordNetOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_WordNetBaseForms(benchmark::State& state) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     const char* words[] = {"flowers", "plumbing", "geese", "calls", "zebras", "running"};
     std::size_t i = 0;
     for (auto _ : state) {
@@ -56,7 +56,7 @@ void BM_WordNetBaseForms(benchmark::State& state) {
 BENCHMARK(BM_WordNetBaseForms)->Unit(benchmark::kMicrosecond);
 
 void BM_TopicBuild(benchmark::State& state, const char* word) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     for (auto _ : state) {
         benchmark::DoNotOptimize(BuildTopic(wordnet, {word}));
     }
@@ -66,7 +66,7 @@ BENCHMARK_CAPTURE(BM_TopicBuild, plumbing, "plumbing")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_TopicBuild, thing, "thing")->Unit(benchmark::kMillisecond);
 
 void BM_TopicCloseness(benchmark::State& state) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     const auto topic = BuildTopic(wordnet, {"plumbing"});
     const char* words[] = {"PLUMBER", "SLUMBER", "PLUMBERS", "CALL", "FLOWERS", "PIPE"};
     std::size_t i = 0;

@@ -12,32 +12,32 @@
 
 namespace keyloom::wordclass {
 
-using Mask = std::uint8_t;
+using TMask = std::uint8_t;
 
-inline constexpr Mask kNone = 0;
-inline constexpr Mask kNoun = 1 << 0;
-inline constexpr Mask kVerb = 1 << 1;
-inline constexpr Mask kAdjective = 1 << 2;
-inline constexpr Mask kAdverb = 1 << 3;
-inline constexpr Mask kPronoun = 1 << 4;  // I, ME, YOU, WE, US, IT, THEY ...
+inline constexpr TMask kNone = 0;
+inline constexpr TMask kNoun = 1 << 0;
+inline constexpr TMask kVerb = 1 << 1;
+inline constexpr TMask kAdjective = 1 << 2;
+inline constexpr TMask kAdverb = 1 << 3;
+inline constexpr TMask kPronoun = 1 << 4;  // I, ME, YOU, WE, US, IT, THEY ...
 // Words that stand before a noun and pick it out: articles, possessives,
 // demonstratives, quantifiers and number words (A, THE, MY, THIS, EVERY, TWO).
 // One bit for all of them because they make the same phrase with a noun.
-inline constexpr Mask kDeterminer = 1 << 5;
+inline constexpr TMask kDeterminer = 1 << 5;
 // Words that join: prepositions and conjunctions (IN, TO, FOR, AND, OR).
-inline constexpr Mask kConnective = 1 << 6;
-inline constexpr Mask kAuxiliary = 1 << 7;  // BE, DO, HAVE, CAN, WILL ...
+inline constexpr TMask kConnective = 1 << 6;
+inline constexpr TMask kAuxiliary = 1 << 7;  // BE, DO, HAVE, CAN, WILL ...
 
-inline constexpr Mask kOpen = kNoun | kVerb | kAdjective | kAdverb;
-inline constexpr Mask kClosed = kPronoun | kDeterminer | kConnective | kAuxiliary;
+inline constexpr TMask kOpen = kNoun | kVerb | kAdjective | kAdverb;
+inline constexpr TMask kClosed = kPronoun | kDeterminer | kConnective | kAuxiliary;
 // Words a phrase needs something after: a determiner, connective or
 // auxiliary last, or two of them together, make no phrase.
-inline constexpr Mask kFunction = kDeterminer | kConnective | kAuxiliary;
+inline constexpr TMask kFunction = kDeterminer | kConnective | kAuxiliary;
 
 // The bit of a class name of the closed-class list ("pronoun", "article",
 // "determiner", "possessive", "number", "preposition", "conjunction",
 // "auxiliary"); nothing for any other name.
-constexpr std::optional<Mask> ClosedClassByName(std::string_view name) {
+constexpr std::optional<TMask> ClosedClassByName(std::string_view name) {
     if (name == "pronoun") {
         return kPronoun;
     }

@@ -56,20 +56,20 @@ T Number(std::string_view token, int base, const std::string& file) {
     return value;
 }
 
-std::optional<PartOfSpeech> PosOfChar(std::string_view token) {
+std::optional<TPartOfSpeech> PosOfChar(std::string_view token) {
     if (token.size() != 1) {
         return std::nullopt;
     }
     switch (token[0]) {
         case 'n':
-            return PartOfSpeech::Noun;
+            return TPartOfSpeech::Noun;
         case 'v':
-            return PartOfSpeech::Verb;
+            return TPartOfSpeech::Verb;
         case 'a':
         case 's':
-            return PartOfSpeech::Adjective;
+            return TPartOfSpeech::Adjective;
         case 'r':
-            return PartOfSpeech::Adverb;
+            return TPartOfSpeech::Adverb;
         default:
             return std::nullopt;
     }
@@ -166,7 +166,7 @@ void ForEachLine(const std::filesystem::path& path,
 }  // namespace
 
 // A file of lines sorted bytewise by their first field, searched in place.
-class WordNet::SortedFile {
+class TWordNet::SortedFile {
   public:
     SortedFile(const std::filesystem::path& path, std::size_t buffer)
         : path_(path), file_(path, buffer) {}
@@ -288,59 +288,59 @@ class WordNet::SortedFile {
     std::optional<std::string> scratch_;
 };
 
-std::string_view FileSuffix(PartOfSpeech pos) {
+std::string_view FileSuffix(TPartOfSpeech pos) {
     switch (pos) {
-        case PartOfSpeech::Noun:
+        case TPartOfSpeech::Noun:
             return "noun";
-        case PartOfSpeech::Verb:
+        case TPartOfSpeech::Verb:
             return "verb";
-        case PartOfSpeech::Adjective:
+        case TPartOfSpeech::Adjective:
             return "adj";
-        case PartOfSpeech::Adverb:
+        case TPartOfSpeech::Adverb:
             return "adv";
     }
     return "noun";
 }
 
-Relation RelationOfSymbol(std::string_view symbol) {
+TRelation RelationOfSymbol(std::string_view symbol) {
     if (symbol.empty()) {
-        return Relation::Other;
+        return TRelation::Other;
     }
     switch (symbol[0]) {
         case '!':
-            return Relation::Antonym;
+            return TRelation::Antonym;
         case '@':
-            return Relation::Hypernym;
+            return TRelation::Hypernym;
         case '~':
-            return Relation::Hyponym;
+            return TRelation::Hyponym;
         case '#':
-            return Relation::Holonym;
+            return TRelation::Holonym;
         case '%':
-            return Relation::Meronym;
+            return TRelation::Meronym;
         case '+':
-            return Relation::DerivationallyRelated;
+            return TRelation::DerivationallyRelated;
         case '\\':
-            return Relation::Pertainym;
+            return TRelation::Pertainym;
         case '&':
-            return Relation::SimilarTo;
+            return TRelation::SimilarTo;
         case '^':
-            return Relation::AlsoSee;
+            return TRelation::AlsoSee;
         case '=':
-            return Relation::Attribute;
+            return TRelation::Attribute;
         case '*':
-            return Relation::Entailment;
+            return TRelation::Entailment;
         case '>':
-            return Relation::Cause;
+            return TRelation::Cause;
         case '$':
-            return Relation::VerbGroup;
+            return TRelation::VerbGroup;
         case '<':
-            return Relation::Participle;
+            return TRelation::Participle;
         case ';':
-            return Relation::Domain;
+            return TRelation::Domain;
         case '-':
-            return Relation::DomainMember;
+            return TRelation::DomainMember;
         default:
-            return Relation::Other;
+            return TRelation::Other;
     }
 }
 
@@ -356,7 +356,7 @@ std::string LemmaKey(std::string_view text) {
     return key;
 }
 
-std::vector<std::string> DetachmentCandidates(std::string_view word, PartOfSpeech pos) {
+std::vector<std::string> DetachmentCandidates(std::string_view word, TPartOfSpeech pos) {
     struct Rule {
         std::string_view suffix;
         std::string_view ending;
@@ -369,16 +369,16 @@ std::vector<std::string> DetachmentCandidates(std::string_view word, PartOfSpeec
     static constexpr Rule kAdjectiveRules[] = {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
     std::span<const Rule> rules;
     switch (pos) {
-        case PartOfSpeech::Noun:
+        case TPartOfSpeech::Noun:
             rules = kNounRules;
             break;
-        case PartOfSpeech::Verb:
+        case TPartOfSpeech::Verb:
             rules = kVerbRules;
             break;
-        case PartOfSpeech::Adjective:
+        case TPartOfSpeech::Adjective:
             rules = kAdjectiveRules;
             break;
-        case PartOfSpeech::Adverb:
+        case TPartOfSpeech::Adverb:
             break;
     }
     std::vector<std::string> forms;
@@ -394,13 +394,13 @@ std::vector<std::string> DetachmentCandidates(std::string_view word, PartOfSpeec
     return forms;
 }
 
-IndexEntry ParseIndexLine(std::string_view line, PartOfSpeech pos, const std::string& file) {
+TIndexEntry ParseIndexLine(std::string_view line, TPartOfSpeech pos, const std::string& file) {
     // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
     const auto tokens = Tokens(line);
     if (tokens.size() < 4) {
         Damaged(file);
     }
-    IndexEntry entry;
+    TIndexEntry entry;
     entry.lemma = std::string(tokens[0]);
     entry.pos = pos;
     const auto synsets = Number<std::size_t>(tokens[2], 10, file);
@@ -418,10 +418,10 @@ IndexEntry ParseIndexLine(std::string_view line, PartOfSpeech pos, const std::st
     return entry;
 }
 
-Synset ParseDataLine(std::string_view line, PartOfSpeech pos, const std::string& file) {
+TSynset ParseDataLine(std::string_view line, TPartOfSpeech pos, const std::string& file) {
     // offset lex_filenum ss_type w_cnt [word lex_id]... p_cnt [ptr]... [frames] | gloss
     const auto bar = line.find(" | ");
-    Synset synset;
+    TSynset synset;
     synset.pos = pos;
     if (bar != std::string_view::npos) {
         auto gloss = line.substr(bar + 3);
@@ -462,7 +462,7 @@ Synset ParseDataLine(std::string_view line, PartOfSpeech pos, const std::string&
     }
     synset.pointers.reserve(pointers);
     for (std::size_t i = 0; i < pointers; ++i, next += 4) {
-        Pointer pointer;
+        TPointer pointer;
         pointer.symbol = std::string(tokens[next]);
         pointer.relation = RelationOfSymbol(pointer.symbol);
         pointer.offset = Number<std::uint32_t>(tokens[next + 1], 10, file);
@@ -479,7 +479,7 @@ Synset ParseDataLine(std::string_view line, PartOfSpeech pos, const std::string&
     return synset;
 }
 
-WordNet::WordNet(const std::filesystem::path& folder) : folder_(folder) {
+TWordNet::TWordNet(const std::filesystem::path& folder) : folder_(folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         throw FileError(
@@ -495,21 +495,21 @@ WordNet::WordNet(const std::filesystem::path& folder) : folder_(folder) {
     }
 }
 
-WordNet::~WordNet() = default;
+TWordNet::~TWordNet() = default;
 
-WordNet::SortedFile& WordNet::Index(PartOfSpeech pos) {
+TWordNet::SortedFile& TWordNet::Index(TPartOfSpeech pos) {
     return *index_[static_cast<std::size_t>(pos)];
 }
 
-WordNet::SortedFile& WordNet::ExceptionList(PartOfSpeech pos) {
+TWordNet::SortedFile& TWordNet::ExceptionList(TPartOfSpeech pos) {
     return *exceptions_[static_cast<std::size_t>(pos)];
 }
 
-WordNet::SortedFile& WordNet::Data(PartOfSpeech pos) {
+TWordNet::SortedFile& TWordNet::Data(TPartOfSpeech pos) {
     return *data_[static_cast<std::size_t>(pos)];
 }
 
-std::optional<IndexEntry> WordNet::Lookup(std::string_view lemma, PartOfSpeech pos) {
+std::optional<TIndexEntry> TWordNet::Lookup(std::string_view lemma, TPartOfSpeech pos) {
     auto& index = Index(pos);
     const auto line = index.Find(LemmaKey(lemma));
     if (!line) {
@@ -518,7 +518,7 @@ std::optional<IndexEntry> WordNet::Lookup(std::string_view lemma, PartOfSpeech p
     return ParseIndexLine(*line, pos, index.Name());
 }
 
-Synset WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset) {
+TSynset TWordNet::ReadSynset(TPartOfSpeech pos, std::uint32_t offset) {
     auto& data = Data(pos);
     const auto line = data.LineStartingAt(offset);
     if (!line) {
@@ -531,7 +531,7 @@ Synset WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset) {
     return synset;
 }
 
-std::vector<std::string> WordNet::Exceptions(std::string_view word, PartOfSpeech pos) {
+std::vector<std::string> TWordNet::Exceptions(std::string_view word, TPartOfSpeech pos) {
     const auto line = ExceptionList(pos).Find(LemmaKey(word));
     std::vector<std::string> forms;
     if (line) {
@@ -543,7 +543,7 @@ std::vector<std::string> WordNet::Exceptions(std::string_view word, PartOfSpeech
     return forms;
 }
 
-std::vector<std::string> WordNet::BaseForms(std::string_view word, PartOfSpeech pos) {
+std::vector<std::string> TWordNet::BaseForms(std::string_view word, TPartOfSpeech pos) {
     const auto key = LemmaKey(word);
     std::vector<std::string> forms;
     auto add = [&](const std::string& form) {
@@ -561,8 +561,8 @@ std::vector<std::string> WordNet::BaseForms(std::string_view word, PartOfSpeech 
     return forms;
 }
 
-void WordNet::ForEachGlossHolding(PartOfSpeech pos, const std::vector<std::string>& texts,
-                                  const GlossVisitor& visit) {
+void TWordNet::ForEachGlossHolding(TPartOfSpeech pos, const std::vector<std::string>& texts,
+                                   const TGlossVisitor& visit) {
     const auto& name = Data(pos).Name();
     // A line holding PLUMBING holds PLUMB: only the shortest texts are searched.
     std::vector<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searchers;
@@ -643,12 +643,12 @@ void WordNet::ForEachGlossHolding(PartOfSpeech pos, const std::vector<std::strin
     }
 }
 
-void WordNet::ForEachLemma(PartOfSpeech pos, const std::function<void(std::string_view)>& visit) {
+void TWordNet::ForEachLemma(TPartOfSpeech pos, const std::function<void(std::string_view)>& visit) {
     ForEachLine(Index(pos).Path(), [&](std::string_view line) { visit(KeyOf(line)); });
 }
 
-void WordNet::ForEachException(
-    PartOfSpeech pos,
+void TWordNet::ForEachException(
+    TPartOfSpeech pos,
     const std::function<void(std::string_view, const std::vector<std::string>&)>& visit) {
     ForEachLine(ExceptionList(pos).Path(), [&](std::string_view line) {
         const auto tokens = Tokens(line);

@@ -25,15 +25,15 @@ namespace keyloom::wordnet {
 // Where Debian's wordnet-base puts WordNet 3.0.
 inline constexpr const char* kDefaultFolder = "/usr/share/wordnet";
 
-enum class PartOfSpeech : std::uint8_t { Noun, Verb, Adjective, Adverb };
-inline constexpr std::array<PartOfSpeech, 4> kPartsOfSpeech = {
-    PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Adverb};
+enum class TPartOfSpeech : std::uint8_t { Noun, Verb, Adjective, Adverb };
+inline constexpr std::array<TPartOfSpeech, 4> kPartsOfSpeech = {
+    TPartOfSpeech::Noun, TPartOfSpeech::Verb, TPartOfSpeech::Adjective, TPartOfSpeech::Adverb};
 
 // "noun", "verb", "adj", "adv": the file name endings.
-std::string_view FileSuffix(PartOfSpeech pos);
+std::string_view FileSuffix(TPartOfSpeech pos);
 
 // The relations of WordNet's pointers that Keyloom tells apart.
-enum class Relation : std::uint8_t {
+enum class TRelation : std::uint8_t {
     Antonym,                // !
     Hypernym,               // @ and @i: the more general
     Hyponym,                // ~ and ~i: the more particular
@@ -53,34 +53,34 @@ enum class Relation : std::uint8_t {
     Other,
 };
 
-Relation RelationOfSymbol(std::string_view symbol);
+TRelation RelationOfSymbol(std::string_view symbol);
 
-struct Pointer {
-    Relation relation = Relation::Other;
+struct TPointer {
+    TRelation relation = TRelation::Other;
     std::string symbol;  // as in the file, e.g. "@i"
     std::uint32_t offset = 0;
-    PartOfSpeech pos = PartOfSpeech::Noun;
+    TPartOfSpeech pos = TPartOfSpeech::Noun;
     // Numbers of the source and target words in their synsets, from 1; 0 for
     // a relation between whole synsets.
     std::uint8_t sourceWord = 0;
     std::uint8_t targetWord = 0;
 };
 
-struct Synset {
+struct TSynset {
     std::uint32_t offset = 0;
-    PartOfSpeech pos = PartOfSpeech::Noun;
+    TPartOfSpeech pos = TPartOfSpeech::Noun;
     bool satellite = false;  // an adjective satellite ("s")
     std::uint8_t lexicographerFile = 0;
     // As WordNet writes them (names with their capitals), '_' for spaces,
     // without the adjective markers "(a)", "(p)", "(ip)".
     std::vector<std::string> words;
-    std::vector<Pointer> pointers;
+    std::vector<TPointer> pointers;
     std::string gloss;  // definition, then examples in quotes
 };
 
-struct IndexEntry {
+struct TIndexEntry {
     std::string lemma;  // lower case, '_' for spaces
-    PartOfSpeech pos = PartOfSpeech::Noun;
+    TPartOfSpeech pos = TPartOfSpeech::Noun;
     std::vector<std::uint32_t> synsets;  // offsets in data.<pos>, commonest sense first
     std::uint32_t taggedSenses = 0;      // senses seen in the tagged corpus
 };
@@ -92,67 +92,67 @@ std::string LemmaKey(std::string_view text);
 // case) for a part of speech, such as CALL for CALLS or FLOWER for
 // FLOWERING; they still have to be looked up.  The word itself is not among
 // them.
-std::vector<std::string> DetachmentCandidates(std::string_view word, PartOfSpeech pos);
+std::vector<std::string> DetachmentCandidates(std::string_view word, TPartOfSpeech pos);
 
 // What the topic needs of WordNet, so that its logic can run on a fixture.
-class SynsetSource {
+class TSynsetSource {
   public:
-    virtual ~SynsetSource() = default;
-    virtual std::optional<IndexEntry> Lookup(std::string_view lemma, PartOfSpeech pos) = 0;
-    virtual Synset ReadSynset(PartOfSpeech pos, std::uint32_t offset) = 0;
+    virtual ~TSynsetSource() = default;
+    virtual std::optional<TIndexEntry> Lookup(std::string_view lemma, TPartOfSpeech pos) = 0;
+    virtual TSynset ReadSynset(TPartOfSpeech pos, std::uint32_t offset) = 0;
     // The lemmas of pos the word is a form of, itself first when it is one.
-    virtual std::vector<std::string> BaseForms(std::string_view word, PartOfSpeech pos) = 0;
+    virtual std::vector<std::string> BaseForms(std::string_view word, TPartOfSpeech pos) = 0;
     // The offset, lexicographer file (wnds(5WN): 20 is noun.plant) and gloss
     // of every synset of data.<pos> whose gloss holds one of the texts (as a
     // part of a word too), in file order.
-    using GlossVisitor = std::function<void(std::uint32_t, std::uint8_t, std::string_view)>;
-    virtual void ForEachGlossHolding(PartOfSpeech pos, const std::vector<std::string>& texts,
-                                     const GlossVisitor& visit) = 0;
+    using TGlossVisitor = std::function<void(std::uint32_t, std::uint8_t, std::string_view)>;
+    virtual void ForEachGlossHolding(TPartOfSpeech pos, const std::vector<std::string>& texts,
+                                     const TGlossVisitor& visit) = 0;
 };
 
-class WordNet : public SynsetSource {
+class TWordNet : public TSynsetSource {
   public:
     // Raises when the folder or one of its index, data or exception files
     // cannot be read.
-    explicit WordNet(const std::filesystem::path& folder = kDefaultFolder);
-    ~WordNet() override;
-    WordNet(const WordNet&) = delete;
-    WordNet& operator=(const WordNet&) = delete;
+    explicit TWordNet(const std::filesystem::path& folder = kDefaultFolder);
+    ~TWordNet() override;
+    TWordNet(const TWordNet&) = delete;
+    TWordNet& operator=(const TWordNet&) = delete;
 
     const std::filesystem::path& Folder() const { return folder_; }
 
     // The index entry of a lemma (any case; spaces or '_'), if WordNet has it.
-    std::optional<IndexEntry> Lookup(std::string_view lemma, PartOfSpeech pos) override;
+    std::optional<TIndexEntry> Lookup(std::string_view lemma, TPartOfSpeech pos) override;
 
     // The synset at a byte offset of data.<pos>.
-    Synset ReadSynset(PartOfSpeech pos, std::uint32_t offset) override;
+    TSynset ReadSynset(TPartOfSpeech pos, std::uint32_t offset) override;
 
     // The base forms of pos.exc for an inflected form (GEESE: GOOSE).
-    std::vector<std::string> Exceptions(std::string_view word, PartOfSpeech pos);
+    std::vector<std::string> Exceptions(std::string_view word, TPartOfSpeech pos);
 
     // Morphy: the word itself when it is a lemma, the base forms of the
     // exception list, then those of the rules of detachment that are lemmas.
-    std::vector<std::string> BaseForms(std::string_view word, PartOfSpeech pos) override;
+    std::vector<std::string> BaseForms(std::string_view word, TPartOfSpeech pos) override;
 
     // Reads data.<pos> in one pass (some megabytes) and searches it for
     // each text; a line without an offset and a gloss raises as damaged.
-    void ForEachGlossHolding(PartOfSpeech pos, const std::vector<std::string>& texts,
-                             const GlossVisitor& visit) override;
+    void ForEachGlossHolding(TPartOfSpeech pos, const std::vector<std::string>& texts,
+                             const TGlossVisitor& visit) override;
 
     // Every lemma of index.<pos>, in the file's order, read in one pass;
     // for the tools that go through all of WordNet.
-    void ForEachLemma(PartOfSpeech pos, const std::function<void(std::string_view)>& visit);
+    void ForEachLemma(TPartOfSpeech pos, const std::function<void(std::string_view)>& visit);
 
     // Every line of pos.exc as the inflected form and its base forms.
     void ForEachException(
-        PartOfSpeech pos,
+        TPartOfSpeech pos,
         const std::function<void(std::string_view, const std::vector<std::string>&)>& visit);
 
   private:
     class SortedFile;
-    SortedFile& Index(PartOfSpeech pos);
-    SortedFile& ExceptionList(PartOfSpeech pos);
-    SortedFile& Data(PartOfSpeech pos);
+    SortedFile& Index(TPartOfSpeech pos);
+    SortedFile& ExceptionList(TPartOfSpeech pos);
+    SortedFile& Data(TPartOfSpeech pos);
 
     std::filesystem::path folder_;
     std::array<std::unique_ptr<SortedFile>, 4> index_;
@@ -162,7 +162,7 @@ class WordNet : public SynsetSource {
 
 // Parsers of one line, for the reader and its tests; raise on a line that
 // breaks the format, naming the file.
-IndexEntry ParseIndexLine(std::string_view line, PartOfSpeech pos, const std::string& file);
-Synset ParseDataLine(std::string_view line, PartOfSpeech pos, const std::string& file);
+TIndexEntry ParseIndexLine(std::string_view line, TPartOfSpeech pos, const std::string& file);
+TSynset ParseDataLine(std::string_view line, TPartOfSpeech pos, const std::string& file);
 
 }  // namespace keyloom::wordnet

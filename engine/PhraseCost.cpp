@@ -6,16 +6,16 @@ namespace keyloom::phrase {
 
 namespace wc = wordclass;
 
-wc::Mask PhraseClasses(wc::Mask classes) {
-    const wc::Mask closed = classes & wc::kClosed;
+wc::TMask PhraseClasses(wc::TMask classes) {
+    const wc::TMask closed = classes & wc::kClosed;
     return closed != 0 ? closed : classes;
 }
 
 // Only what the patterns read: a word's side keeps its phrase classes
 // without adverbs, which no pattern names, so the search keeps fewer kinds
 // of suffix apart.
-Side WordSide(const TFoundWord& word, TRanks ranks) {
-    Side side = PhraseClasses(word.classes) & ~wc::kAdverb;
+TSide WordSide(const TFoundWord& word, TRanks ranks) {
+    TSide side = PhraseClasses(word.classes) & ~wc::kAdverb;
     const bool listed = (word.flags & format::kReviewedFlag) != 0;
     if (word.name && (listed || ranks != TRanks::Full)) {
         side |= kName;
@@ -33,115 +33,115 @@ Side WordSide(const TFoundWord& word, TRanks ranks) {
 namespace {
 
 // The phrase the two make, whatever the layout.
-PairTerm Phrase(const TRankWeights& weights, Side left, Side right) {
+TPairTerm Phrase(const TRankWeights& weights, TSide left, TSide right) {
     const bool leftDigits = (left & kDigits) != 0;
     const bool rightWordless = (right & (kDigits | kEnd | kDigitsToTheEnd)) != 0;
     if ((left & kShort) != 0 && rightWordless) {
-        return {Pattern::Forbidden, kForbidden};
+        return {TPattern::Forbidden, kForbidden};
     }
-    const wc::Mask r = PhraseClasses(right & kClassBits);
+    const wc::TMask r = PhraseClasses(right & kClassBits);
     if (leftDigits) {
         const bool between = (right & kThenDigits) != 0 && (r & wc::kFunction) != 0;
-        return between ? PairTerm{Pattern::FunctionBetweenDigits, weights.functionBetweenDigits}
-                       : PairTerm{};
+        return between ? TPairTerm{TPattern::FunctionBetweenDigits, weights.functionBetweenDigits}
+                       : TPairTerm{};
     }
-    const wc::Mask l = PhraseClasses(left & kClassBits);
+    const wc::TMask l = PhraseClasses(left & kClassBits);
     if (rightWordless) {
-        return (l & wc::kFunction) != 0 ? PairTerm{Pattern::FunctionLast, weights.functionLast}
-                                        : PairTerm{};
+        return (l & wc::kFunction) != 0 ? TPairTerm{TPattern::FunctionLast, weights.functionLast}
+                                        : TPairTerm{};
     }
     // The best reading of the two words.
-    PairTerm best;
-    const auto consider = [&](bool applies, Pattern pattern, long cost) {
+    TPairTerm best;
+    const auto consider = [&](bool applies, TPattern pattern, long cost) {
         if (applies && cost < best.cost) {
             best = {pattern, cost};
         }
     };
     const bool rightNoun = (r & wc::kNoun) != 0 || (right & kName) != 0;
-    consider((left & kCallVerb) != 0 && (right & kName) != 0, Pattern::CallName, weights.callName);
-    consider((l & wc::kAdjective) && rightNoun, Pattern::AdjectiveNoun, weights.adjectiveNoun);
-    consider((l & wc::kDeterminer) && rightNoun, Pattern::DeterminerNoun, weights.determinerNoun);
-    consider((l & wc::kVerb) && rightNoun, Pattern::VerbNoun, weights.verbNoun);
-    consider((l & wc::kPronoun) && (r & wc::kVerb), Pattern::PronounVerb, weights.pronounVerb);
-    consider((l & wc::kAuxiliary) && (r & (wc::kVerb | wc::kPronoun)), Pattern::AuxiliaryVerb,
+    consider((left & kCallVerb) != 0 && (right & kName) != 0, TPattern::CallName, weights.callName);
+    consider((l & wc::kAdjective) && rightNoun, TPattern::AdjectiveNoun, weights.adjectiveNoun);
+    consider((l & wc::kDeterminer) && rightNoun, TPattern::DeterminerNoun, weights.determinerNoun);
+    consider((l & wc::kVerb) && rightNoun, TPattern::VerbNoun, weights.verbNoun);
+    consider((l & wc::kPronoun) && (r & wc::kVerb), TPattern::PronounVerb, weights.pronounVerb);
+    consider((l & wc::kAuxiliary) && (r & (wc::kVerb | wc::kPronoun)), TPattern::AuxiliaryVerb,
              weights.auxiliaryVerb);
-    consider((l & wc::kConnective) && rightNoun, Pattern::ConnectiveNoun, weights.connectiveNoun);
-    consider((l & wc::kNoun || (left & kName)) && rightNoun, Pattern::NounNoun, weights.nounNoun);
-    if (best.pattern != Pattern::None) {
+    consider((l & wc::kConnective) && rightNoun, TPattern::ConnectiveNoun, weights.connectiveNoun);
+    consider((l & wc::kNoun || (left & kName)) && rightNoun, TPattern::NounNoun, weights.nounNoun);
+    if (best.pattern != TPattern::None) {
         return best;
     }
     if ((l & wc::kClosed) && (r & wc::kClosed)) {
-        return {Pattern::TwoFunction, weights.twoFunction};
+        return {TPattern::TwoFunction, weights.twoFunction};
     }
     if (l == wc::kNoun && r == wc::kVerb) {
-        return {Pattern::NounVerb, weights.nounVerb};
+        return {TPattern::NounVerb, weights.nounVerb};
     }
     return {};
 }
 
 }  // namespace
 
-PairTerm Pair(const TRankWeights& weights, Side left, Side right) {
-    PairTerm term = Phrase(weights, left, right);
+TPairTerm Pair(const TRankWeights& weights, TSide left, TSide right) {
+    TPairTerm term = Phrase(weights, left, right);
     if ((right & kEnd) != 0) {
         return term;
     }
     const bool leftDigits = (left & kDigits) != 0;
     const bool rightDigits = (right & (kDigits | kDigitsToTheEnd)) != 0;
     if (leftDigits && !rightDigits && (right & kThenDigits) != 0) {
-        term.layout = Pattern::Sandwich;
+        term.layout = TPattern::Sandwich;
         term.layoutCost += weights.sandwich;
     }
     if (leftDigits != rightDigits && ((left | right) & kTiny) != 0) {
-        term.layout = Pattern::ShortBesideDigits;
+        term.layout = TPattern::ShortBesideDigits;
         term.layoutCost += weights.shortBesideDigits;
     }
     return term;
 }
 
-PairTerm WithCollocation(const TRankWeights& weights, PairTerm term) {
+TPairTerm WithCollocation(const TRankWeights& weights, TPairTerm term) {
     if (weights.collocation < term.cost) {
-        term.pattern = Pattern::Collocation;
+        term.pattern = TPattern::Collocation;
         term.cost = weights.collocation;
     }
     return term;
 }
 
-std::string_view PatternName(Pattern pattern) {
+std::string_view PatternName(TPattern pattern) {
     switch (pattern) {
-        case Pattern::None:
+        case TPattern::None:
             return "";
-        case Pattern::AdjectiveNoun:
+        case TPattern::AdjectiveNoun:
             return "adjective + noun";
-        case Pattern::VerbNoun:
+        case TPattern::VerbNoun:
             return "verb + noun";
-        case Pattern::DeterminerNoun:
+        case TPattern::DeterminerNoun:
             return "determiner + noun";
-        case Pattern::CallName:
+        case TPattern::CallName:
             return "call + name";
-        case Pattern::NounNoun:
+        case TPattern::NounNoun:
             return "noun + noun";
-        case Pattern::PronounVerb:
+        case TPattern::PronounVerb:
             return "pronoun + verb";
-        case Pattern::AuxiliaryVerb:
+        case TPattern::AuxiliaryVerb:
             return "auxiliary + verb";
-        case Pattern::ConnectiveNoun:
+        case TPattern::ConnectiveNoun:
             return "preposition + noun";
-        case Pattern::NounVerb:
+        case TPattern::NounVerb:
             return "noun + verb";
-        case Pattern::TwoFunction:
+        case TPattern::TwoFunction:
             return "two function words";
-        case Pattern::FunctionLast:
+        case TPattern::FunctionLast:
             return "function word last";
-        case Pattern::FunctionBetweenDigits:
+        case TPattern::FunctionBetweenDigits:
             return "function word between digits";
-        case Pattern::Sandwich:
+        case TPattern::Sandwich:
             return "digits on both sides";
-        case Pattern::ShortBesideDigits:
+        case TPattern::ShortBesideDigits:
             return "short word beside digits";
-        case Pattern::Forbidden:
+        case TPattern::Forbidden:
             return "no phrase";
-        case Pattern::Collocation:
+        case TPattern::Collocation:
             return "collocation";
     }
     return "";

@@ -16,16 +16,16 @@
 namespace keyloom::phrase {
 
 // What a group is to its neighbours: its word classes and a few marks.
-using Side = std::uint16_t;
-inline constexpr Side kClassBits = 0x00FF;        // wordclass::Mask
-inline constexpr Side kName = 1 << 8;             // a listed name, brand or abbreviation
-inline constexpr Side kCallVerb = 1 << 9;         // GO, CALL, ASK, GET
-inline constexpr Side kShort = 1 << 10;           // one or two letters: opens a phrase
-inline constexpr Side kDigits = 1 << 11;          // a group left in digits
-inline constexpr Side kEnd = 1 << 12;             // nothing: the end of the number
-inline constexpr Side kThenDigits = 1 << 13;      // a word with digits after it
-inline constexpr Side kDigitsToTheEnd = 1 << 14;  // digits, and nothing after them
-inline constexpr Side kTiny = 1 << 15;            // any word of one or two letters
+using TSide = std::uint16_t;
+inline constexpr TSide kClassBits = 0x00FF;        // wordclass::TMask
+inline constexpr TSide kName = 1 << 8;             // a listed name, brand or abbreviation
+inline constexpr TSide kCallVerb = 1 << 9;         // GO, CALL, ASK, GET
+inline constexpr TSide kShort = 1 << 10;           // one or two letters: opens a phrase
+inline constexpr TSide kDigits = 1 << 11;          // a group left in digits
+inline constexpr TSide kEnd = 1 << 12;             // nothing: the end of the number
+inline constexpr TSide kThenDigits = 1 << 13;      // a word with digits after it
+inline constexpr TSide kDigitsToTheEnd = 1 << 14;  // digits, and nothing after them
+inline constexpr TSide kTiny = 1 << 15;            // any word of one or two letters
 
 // A pair that may not stand together: a short word that opens no phrase,
 // before digits or the end.  (Digits beside digits the search never makes.)
@@ -33,12 +33,12 @@ inline constexpr long kForbidden = 1L << 40;
 
 // The classes the patterns read: a word of a closed class is that class
 // (IN is a preposition, not a noun).
-wordclass::Mask PhraseClasses(wordclass::Mask classes);
+wordclass::TMask PhraseClasses(wordclass::TMask classes);
 
 // The side of a word; what follows it is added by the search.
-Side WordSide(const TFoundWord& word, TRanks ranks);
+TSide WordSide(const TFoundWord& word, TRanks ranks);
 
-enum class Pattern {
+enum class TPattern {
     None,
     AdjectiveNoun,
     VerbNoun,
@@ -61,21 +61,21 @@ enum class Pattern {
 // The pattern the two sides make, left before right, and its cost; the
 // cost of digits on both sides of a word or a short word stuck to digits
 // (the layout) comes on top of the phrase's.
-struct PairTerm {
-    Pattern pattern = Pattern::None;
+struct TPairTerm {
+    TPattern pattern = TPattern::None;
     long cost = 0;
-    Pattern layout = Pattern::None;
+    TPattern layout = TPattern::None;
     long layoutCost = 0;
     [[nodiscard]] long Total() const { return cost + layoutCost; }
 };
-PairTerm Pair(const TRankWeights& weights, Side left, Side right);
+TPairTerm Pair(const TRankWeights& weights, TSide left, TSide right);
 
 // Two words WordNet holds as one (HOT TUB): the term of the pair with the
 // collocation's cost in place of the pattern's when that is cheaper, so
 // never dearer than the pair's own term.
-PairTerm WithCollocation(const TRankWeights& weights, PairTerm term);
+TPairTerm WithCollocation(const TRankWeights& weights, TPairTerm term);
 
 // The pattern's name for --explain ("adjective + noun").
-std::string_view PatternName(Pattern pattern);
+std::string_view PatternName(TPattern pattern);
 
 }  // namespace keyloom::phrase

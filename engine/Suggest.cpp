@@ -125,7 +125,7 @@ Suffix Prepend(std::string_view group, long cost, std::size_t dialled, const Suf
             rest.unwelcome};
 }
 
-bool Usable(const TFoundWord& word, std::size_t dialled, const SuggestOptions& options,
+bool Usable(const TFoundWord& word, std::size_t dialled, const TSuggestOptions& options,
             TRanks ranks) {
     return dialled >= options.minWordLength && SuggestibleWord(word, ranks);
 }
@@ -135,7 +135,7 @@ bool Usable(const TFoundWord& word, std::size_t dialled, const SuggestOptions& o
 struct GroupWord {
     TFoundWord word;
     long cost;
-    phrase::Side side;
+    phrase::TSide side;
     std::uint64_t key;  // TextKey of the word
 };
 
@@ -155,7 +155,7 @@ bool TextBefore(const GroupWord& a, const GroupWord& b) {
 }
 
 void AddWords(const std::vector<TFoundWord>& found, std::size_t dialled,
-              const SuggestOptions& options, TRanks ranks, const TTopic* topic,
+              const TSuggestOptions& options, TRanks ranks, const TTopic* topic,
               std::vector<GroupWord>& words) {
     for (const auto& word : found) {
         if (Usable(word, dialled, options, ranks)) {
@@ -230,13 +230,13 @@ void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const Want
     words.resize(kept);
 }
 
-bool SpillAllowed(const SuggestOptions& options, std::size_t digits) {
+bool SpillAllowed(const TSuggestOptions& options, std::size_t digits) {
     switch (options.spill) {
-        case Spill::Always:
+        case TSpill::Always:
             return true;
-        case Spill::Never:
+        case TSpill::Never:
             return false;
-        case Spill::UnlessLocal:
+        case TSpill::UnlessLocal:
             break;
     }
     return digits > kLocalDigits;
@@ -244,14 +244,14 @@ bool SpillAllowed(const SuggestOptions& options, std::size_t digits) {
 
 // The kept suffixes of one position whose first group has one side.
 struct Bucket {
-    phrase::Side side = 0;
+    phrase::TSide side = 0;
     std::vector<Suffix> list;
 };
 
 // A suffix and the side its first group shows to the group before it.
 struct SidedSuffix {
     Suffix suffix;
-    phrase::Side side = 0;
+    phrase::TSide side = 0;
 };
 
 // The best suffixes of one position that start with one word, kept for a
@@ -285,7 +285,7 @@ bool RankedBefore(const Ranked& a, const Ranked& b) {
 // that do not.
 enum class Part { All, Digits, Others };
 
-bool StartsWithDigits(phrase::Side side) {
+bool StartsWithDigits(phrase::TSide side) {
     return (side & (phrase::kDigits | phrase::kDigitsToTheEnd)) != 0;
 }
 
@@ -307,7 +307,7 @@ class Position {
         return nullptr;
     }
 
-    std::vector<Suffix>& BucketOf(phrase::Side side) {
+    std::vector<Suffix>& BucketOf(phrase::TSide side) {
         for (auto& b : buckets) {
             if (b.side == side) {
                 return b.list;
@@ -317,7 +317,7 @@ class Position {
         return buckets.back().list;
     }
 
-    const std::vector<Ranked>& After(phrase::Side left, Part part, const TRankWeights& weights,
+    const std::vector<Ranked>& After(phrase::TSide left, Part part, const TRankWeights& weights,
                                      std::size_t top) {
         for (const auto& m : merged_) {
             if (m.left == left && m.part == part) {
@@ -342,7 +342,7 @@ class Position {
                 continue;
             }
             const auto term = phrase::Pair(weights, left, b.side);
-            if (term.pattern == phrase::Pattern::Forbidden) {
+            if (term.pattern == phrase::TPattern::Forbidden) {
                 continue;
             }
             heads.push_back({{b.list[0].cost + term.Total(), &b.list[0]}, &b.list, 0});
@@ -367,7 +367,7 @@ class Position {
 
   private:
     struct Merged {
-        phrase::Side left;
+        phrase::TSide left;
         Part part;
         std::vector<Ranked> ranked;
     };
@@ -389,7 +389,7 @@ Suffix PrependRanked(std::string_view group, long cost, std::size_t dialled, con
 // The best suffixes after a word whose collocations start some of them:
 // those the collocation favours, from their own lists, and the best of the
 // others, which no collocation changes.
-std::vector<Ranked> CollocatedAfter(Position& position, phrase::Side left,
+std::vector<Ranked> CollocatedAfter(Position& position, phrase::TSide left,
                                     const std::vector<std::string_view>& seconds,
                                     const TRankWeights& weights, std::size_t top) {
     std::vector<Ranked> ranked;
@@ -440,7 +440,7 @@ bool IsMemorable(const TSuggestion& suggestion, std::size_t digits) {
 // their first group (PhraseCost.h).  A digit group is never followed by
 // one, except at a cut.
 std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_view number,
-                                           const SuggestOptions& options,
+                                           const TSuggestOptions& options,
                                            std::size_t digitsBefore) {
     std::string digits;
     std::vector<bool> cutBefore;  // a cut stands before this digit
@@ -451,7 +451,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             continue;
         }
         digits += c;
-        cutBefore.push_back(dash && options.dashes != TypedDashes::Ignored);
+        cutBefore.push_back(dash && options.dashes != TTypedDashes::Ignored);
         dash = false;
     }
     cutBefore.push_back(true);  // the end
@@ -509,7 +509,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     std::vector<std::string_view> seconds;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
-        const auto add = [&](phrase::Side side, const Suffix& suffix) {
+        const auto add = [&](phrase::TSide side, const Suffix& suffix) {
             auto& list = here.BucketOf(side);
             list.push_back(suffix);
             if (list.size() >= Slack(top)) {
@@ -521,9 +521,9 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 break;  // a group never spans a cut
             }
             const std::string_view group = std::string_view(digits).substr(i, j - i);
-            const DigitsPlace place = i == 0   ? DigitsPlace::Opening
-                                      : j == n ? DigitsPlace::Closing
-                                               : DigitsPlace::Between;
+            const TDigitsPlace place = i == 0   ? TDigitsPlace::Opening
+                                       : j == n ? TDigitsPlace::Closing
+                                                : TDigitsPlace::Between;
             const long digitsCost = DigitsCost(weights, group.size(), place) + weights.group;
             // Digits stay one group between cuts.
             const Part after = cutBefore[j] ? Part::All : Part::Others;
@@ -556,7 +556,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                     }
                 }
                 for (const Part part : {Part::Digits, Part::Others}) {
-                    const phrase::Side kept =
+                    const phrase::TSide kept =
                         part == Part::Digits ? side | phrase::kThenDigits : side;
                     const auto keep = [&](const Ranked& rest) {
                         const Suffix s =

@@ -16,24 +16,24 @@ namespace keyloom {
 class TCollocations;
 
 // What typed dashes mean.
-enum class TypedDashes {
+enum class TTypedDashes {
     CutsUnlessValid,  // formatting in a valid number of the region, else cuts
     Cuts,             // always cuts
     Ignored,          // never cuts
 };
 
 // Whether the last word may run past the number.
-enum class Spill {
+enum class TSpill {
     UnlessLocal,  // not past a number of seven digits or fewer
     Always,
     Never,
 };
 
-struct SuggestOptions {
+struct TSuggestOptions {
     std::size_t top = 20;
     std::size_t minWordLength = 1;
-    TypedDashes dashes = TypedDashes::CutsUnlessValid;
-    Spill spill = Spill::UnlessLocal;
+    TTypedDashes dashes = TTypedDashes::CutsUnlessValid;
+    TSpill spill = TSpill::UnlessLocal;
     bool spellAreaCode = false;  // a valid ten-digit number's area code may be spelled
     std::string region;          // for numbers as people write them; empty: the locale's
     // The search is refused when it would need more memory than this.
@@ -53,7 +53,7 @@ struct TSuggestion {
     std::size_t dialled = 0;     // of those, the ones that are dialled; the rest end the text
     bool memorable = true;       // worth showing (IsMemorable), as far as the search knows
     long cost = 0;               // what it ranks by
-    std::vector<TCostPart> why;  // its parts, when asked for (SuggestOptions::explain)
+    std::vector<TCostPart> why;  // its parts, when asked for (TSuggestOptions::explain)
 };
 
 // Numbers longer than this many digits are refused: suggestions are for
@@ -96,7 +96,7 @@ std::uint64_t SuggestionMemory(std::size_t digits, std::size_t top);
 // and area codes): they decide whether the number is local.  Throws
 // TooManyResults when the search would take more than options.maxMemory.
 std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_view number,
-                                           const SuggestOptions& options = {},
+                                           const TSuggestOptions& options = {},
                                            std::size_t digitsBefore = 0);
 
 // Whether the suggestion is worth showing for that many spelled digits: it

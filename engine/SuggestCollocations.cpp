@@ -8,7 +8,7 @@
 namespace keyloom {
 
 TCollocations* SuggestionCollocations(const TDictionary& dictionary,
-                                      const SuggestOptions& options) {
+                                      const TSuggestOptions& options) {
     if (options.collocations != nullptr) {
         return options.collocations;
     }

@@ -11,6 +11,7 @@ namespace keyloom {
 
 // None when the options name none and no phrase file lies beside the
 // dictionary.  Safe to call from several threads.
-TCollocations* SuggestionCollocations(const TDictionary& dictionary, const SuggestOptions& options);
+TCollocations* SuggestionCollocations(const TDictionary& dictionary,
+                                      const TSuggestOptions& options);
 
 }  // namespace keyloom

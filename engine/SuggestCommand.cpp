@@ -2,7 +2,7 @@
 
 namespace keyloom {
 
-void RunSuggest(TSuggestView& view, TDictionary& dictionary, const SuggestOptions& options) {
+void RunSuggest(TSuggestView& view, TDictionary& dictionary, const TSuggestOptions& options) {
     view.ShowPanel(TSidePanel::PanelGeneral);
     view.ClearResult();
     // A failure ends the command here, with nothing shown.

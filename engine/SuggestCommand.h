@@ -29,6 +29,6 @@ class TSuggestView {
 // kNothingMemorableText when all would be filler (both with the hint page),
 // "Wrong phone number." or the refusal.  The phone text stays as typed.  A
 // dictionary that cannot be read fails with its exception, as for Convert.
-void RunSuggest(TSuggestView& view, TDictionary& dictionary, const SuggestOptions& options = {});
+void RunSuggest(TSuggestView& view, TDictionary& dictionary, const TSuggestOptions& options = {});
 
 }  // namespace keyloom

@@ -37,7 +37,7 @@ std::string ZipfText(long frequency) {
 }  // namespace
 
 std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggestion& suggestion,
-                                         const SuggestOptions& options) {
+                                         const TSuggestOptions& options) {
     const auto& w = options.weights;
     const TRanks ranks = RanksOf(dictionary);
     const TTopic* topic = SuggestionTopic(options.topics);
@@ -56,12 +56,12 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
         const bool last = k + 1 == groups.size();
         g.dialled = g.text.size() - (last ? past : 0);
         if (!g.word) {
-            const auto place = at == 0                   ? DigitsPlace::Opening
-                               : at + g.dialled == total ? DigitsPlace::Closing
-                                                         : DigitsPlace::Between;
+            const auto place = at == 0                   ? TDigitsPlace::Opening
+                               : at + g.dialled == total ? TDigitsPlace::Closing
+                                                         : TDigitsPlace::Between;
             parts.push_back({TCostPart::Kind::Digits, g.text,
                              DigitsCost(w, g.text.size(), place) + w.group, -1,
-                             place == DigitsPlace::Between ? "between words" : "at an end"});
+                             place == TDigitsPlace::Between ? "between words" : "at an end"});
             at += g.dialled;
             continue;
         }
@@ -93,7 +93,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
                          plain - spill - (unwelcome ? w.unwelcome : 0) + w.group,
                          static_cast<int>(frequency), note});
         if (spill != 0) {
-            parts.push_back({TCostPart::Kind::Spill, g.text, spill, -1,
+            parts.push_back({TCostPart::Kind::TSpill, g.text, spill, -1,
                              std::to_string(g.text.size() - g.dialled) +
                                  (g.text.size() - g.dialled == 1 ? " letter" : " letters") +
                                  " not dialled"});
@@ -110,7 +110,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
         at += g.dialled;
     }
     // The pairs, each right side seen as the search sees it.
-    std::vector<phrase::Side> sides(groups.size());
+    std::vector<phrase::TSide> sides(groups.size());
     for (std::size_t k = groups.size(); k-- > 0;) {
         if (groups[k].word) {
             sides[k] = phrase::WordSide(groups[k].found, ranks);
@@ -133,7 +133,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
             term = phrase::WithCollocation(w, term);
         }
         const std::string pair = groups[k].text + (last ? "" : " " + groups[k + 1].text);
-        if (term.pattern != phrase::Pattern::None || term.cost != 0) {
+        if (term.pattern != phrase::TPattern::None || term.cost != 0) {
             parts.push_back({TCostPart::Kind::Phrase, pair, term.cost, -1,
                              std::string(phrase::PatternName(term.pattern))});
         }
@@ -155,7 +155,7 @@ std::string_view KindName(TCostPart::Kind kind) {
             return "phrase";
         case TCostPart::Kind::Layout:
             return "layout";
-        case TCostPart::Kind::Spill:
+        case TCostPart::Kind::TSpill:
             return "spill";
         case TCostPart::Kind::Topic:
             return "topic";

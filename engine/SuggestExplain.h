@@ -15,7 +15,7 @@ namespace keyloom {
 // The parts of one suggestion of SuggestPhonewords for the same number and
 // options: its groups, then each pair of neighbours.
 std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggestion& suggestion,
-                                         const SuggestOptions& options);
+                                         const TSuggestOptions& options);
 
 std::string_view KindName(TCostPart::Kind kind);
 

@@ -11,7 +11,7 @@
 namespace keyloom {
 
 TSuggestOutcome SuggestOutcomeOf(TDictionary& dictionary, const std::string& typed,
-                                 const SuggestOptions& options) {
+                                 const TSuggestOptions& options) {
     TSuggestOutcome outcome;
     outcome.text = NormalizeInput(typed);
     if (outcome.text.empty()) {

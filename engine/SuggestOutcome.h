@@ -31,6 +31,6 @@ struct TSuggestOutcome {
 // memory may be spent), and so does the exception of a dictionary that
 // cannot be read, also for a number refused for its length.
 TSuggestOutcome SuggestOutcomeOf(TDictionary& dictionary, const std::string& typed,
-                                 const SuggestOptions& options = {});
+                                 const TSuggestOptions& options = {});
 
 }  // namespace keyloom

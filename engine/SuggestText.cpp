@@ -15,12 +15,12 @@ constexpr std::size_t kFillerReserve = 4;
 }  // namespace
 
 std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_view text,
-                                        const SuggestOptions& options) {
+                                        const TSuggestOptions& options) {
     const TWrittenNumber number =
         ReadWrittenNumber(text, options.region, options.dashes, options.spellAreaCode);
     // Filler is left out after the search, so the search looks further
     // than the list shows.
-    SuggestOptions wider = options;
+    TSuggestOptions wider = options;
     wider.top = std::min(kMaxSuggestTop, options.top * kFillerReserve + kFillerReserve * 5);
     auto suggestions = SuggestPhonewords(dictionary, number.rest, wider, number.fixedDigits);
     const auto spelled = static_cast<std::size_t>(

@@ -16,6 +16,6 @@ namespace keyloom {
 // phone number." for a text that is no number, and refuses one with too
 // many digits before reading it.
 std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_view text,
-                                        const SuggestOptions& options);
+                                        const TSuggestOptions& options);
 
 }  // namespace keyloom

@@ -12,12 +12,12 @@ const TTopic* SuggestionTopic(const std::vector<std::string>& words) {
     }
     static std::mutex mutex;
     static std::map<std::vector<std::string>, std::unique_ptr<TTopic>> topics;
-    static std::unique_ptr<wordnet::WordNet> wordnet;
+    static std::unique_ptr<wordnet::TWordNet> wordnet;
     std::lock_guard lock(mutex);
     auto& topic = topics[words];
     if (!topic) {
         if (!wordnet) {
-            wordnet = std::make_unique<wordnet::WordNet>();
+            wordnet = std::make_unique<wordnet::TWordNet>();
         }
         topic = std::make_unique<TTopic>(BuildTopic(*wordnet, words));
     }

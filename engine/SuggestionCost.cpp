@@ -59,8 +59,8 @@ long WordCost(const TRankWeights& weights, const TFoundWord& word, std::size_t d
            weights.topic * std::clamp(topicCloseness, 0, 4) / 4;
 }
 
-long DigitsCost(const TRankWeights& weights, std::size_t digits, DigitsPlace place) {
-    const long each = place == DigitsPlace::Between ? weights.digit : weights.edgeDigit;
+long DigitsCost(const TRankWeights& weights, std::size_t digits, TDigitsPlace place) {
+    const long each = place == TDigitsPlace::Between ? weights.digit : weights.edgeDigit;
     return each * static_cast<long>(digits);
 }
 

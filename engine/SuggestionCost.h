@@ -82,7 +82,7 @@ long WordCost(const TRankWeights& weights, const TFoundWord& word, std::size_t d
 
 // One part of a suggestion's cost, for --explain and "why" in the JSON.
 struct TCostPart {
-    enum class Kind { Word, Digits, Phrase, Layout, Spill, Topic, Unwelcome };
+    enum class Kind { Word, Digits, Phrase, Layout, TSpill, Topic, Unwelcome };
     Kind kind = Kind::Word;
     std::string text;    // the group, or the two groups of a pair ("GO FEDEX")
     long cost = 0;       // with the group's own cost for words and digits
@@ -91,8 +91,8 @@ struct TCostPart {
 };
 
 // Where a block of digits stands in the number.
-enum class DigitsPlace { Opening, Closing, Between };
+enum class TDigitsPlace { Opening, Closing, Between };
 
-long DigitsCost(const TRankWeights& weights, std::size_t digits, DigitsPlace place);
+long DigitsCost(const TRankWeights& weights, std::size_t digits, TDigitsPlace place);
 
 }  // namespace keyloom

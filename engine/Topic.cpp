@@ -11,8 +11,8 @@ namespace keyloom {
 
 namespace {
 
-using wordnet::PartOfSpeech;
-using wordnet::Relation;
+using wordnet::TPartOfSpeech;
+using wordnet::TRelation;
 
 // Words of definitions that say nothing of a topic: function words and the
 // vocabulary definitions are written in.
@@ -70,43 +70,43 @@ std::string_view Definition(std::string_view gloss) {
 }
 
 // Links from the topic's own synsets: every relation of meaning.
-bool FollowFromOwn(Relation relation) {
-    return relation != Relation::Antonym && relation != Relation::Other;
+bool FollowFromOwn(TRelation relation) {
+    return relation != TRelation::Antonym && relation != TRelation::Other;
 }
 
 // Links one step out: only those that stay as particular as the topic;
 // hypernyms, holonyms and domains would climb to the general.
-bool FollowFromRelated(Relation relation) {
+bool FollowFromRelated(TRelation relation) {
     switch (relation) {
-        case Relation::Hyponym:
-        case Relation::Meronym:
-        case Relation::DerivationallyRelated:
-        case Relation::Pertainym:
-        case Relation::SimilarTo:
-        case Relation::Participle:
+        case TRelation::Hyponym:
+        case TRelation::Meronym:
+        case TRelation::DerivationallyRelated:
+        case TRelation::Pertainym:
+        case TRelation::SimilarTo:
+        case TRelation::Participle:
             return true;
         default:
             return false;
     }
 }
 
-TopicGrade Further(TopicGrade grade) {
-    return grade == TopicGrade::Far ? TopicGrade::Far
-                                    : static_cast<TopicGrade>(static_cast<int>(grade) + 1);
+TTopicGrade Further(TTopicGrade grade) {
+    return grade == TTopicGrade::Far ? TTopicGrade::Far
+                                     : static_cast<TTopicGrade>(static_cast<int>(grade) + 1);
 }
 
-using Node = std::pair<PartOfSpeech, std::uint32_t>;
+using Node = std::pair<TPartOfSpeech, std::uint32_t>;
 
 class Builder {
   public:
-    Builder(wordnet::SynsetSource& wordnet, const TopicLimits& limits)
+    Builder(wordnet::TSynsetSource& wordnet, const TTopicLimits& limits)
         : wordnet_(wordnet), limits_(limits) {}
 
     TTopic Build(const std::vector<std::string>& topicWords) {
         for (const auto& word : topicWords) {
             AddTopicWord(word);
         }
-        for (const auto grade : {TopicGrade::Own, TopicGrade::Related, TopicGrade::Near}) {
+        for (const auto grade : {TTopicGrade::Own, TTopicGrade::Related, TTopicGrade::Near}) {
             // The queue of the next grade grows while this one is read.
             auto& queue = queues_[static_cast<std::size_t>(grade)];
             for (std::size_t i = 0; i < queue.size(); ++i) {
@@ -119,11 +119,13 @@ class Builder {
     }
 
   private:
-    void Add(std::string_view word, TopicGrade grade) { topic_.Add(word, grade, limits_.maxWords); }
+    void Add(std::string_view word, TTopicGrade grade) {
+        topic_.Add(word, grade, limits_.maxWords);
+    }
 
     // A lemma as words: HOT_TUB gives HOT and TUB a step further, as a
     // phoneword holds words one by one.
-    void AddLemma(std::string_view lemma, TopicGrade grade) {
+    void AddLemma(std::string_view lemma, TTopicGrade grade) {
         const auto words = LetterWords(lemma);
         if (words.size() == 1 && words[0].size() == lemma.size()) {
             Add(lemma, grade);
@@ -138,7 +140,7 @@ class Builder {
 
     // A synset's words but its names: capitals mark people, places and the
     // Latin of genera and species (Rosa, Zantedeschia aethiopica).
-    void AddWords(const wordnet::Synset& synset, TopicGrade grade) {
+    void AddWords(const wordnet::TSynset& synset, TTopicGrade grade) {
         for (const auto& word : synset.words) {
             if (!word.empty() && !(word[0] >= 'A' && word[0] <= 'Z')) {
                 AddLemma(wordnet::LemmaKey(word), grade);
@@ -158,19 +160,19 @@ class Builder {
             if ((lemma.back() == 'e') != (ending[1] == '\0')) {
                 continue;
             }
-            const auto entry = wordnet_.Lookup(agent, PartOfSpeech::Noun);
+            const auto entry = wordnet_.Lookup(agent, TPartOfSpeech::Noun);
             if (entry && !entry->synsets.empty()) {
-                const auto synset = wordnet_.ReadSynset(PartOfSpeech::Noun, entry->synsets[0]);
+                const auto synset = wordnet_.ReadSynset(TPartOfSpeech::Noun, entry->synsets[0]);
                 const auto words = LetterWords(Definition(synset.gloss));
                 if (std::find(words.begin(), words.end(), "who") != words.end()) {
-                    AddLemma(agent, TopicGrade::Related);
+                    AddLemma(agent, TTopicGrade::Related);
                 }
             }
         }
     }
 
-    void Push(PartOfSpeech pos, std::uint32_t offset, TopicGrade grade) {
-        if (grade > TopicGrade::Near) {
+    void Push(TPartOfSpeech pos, std::uint32_t offset, TTopicGrade grade) {
+        if (grade > TTopicGrade::Near) {
             return;
         }
         if (queued_.emplace(pos, offset).second) {
@@ -180,14 +182,14 @@ class Builder {
 
     void AddTopicWord(const std::string& word) {
         const auto key = wordnet::LemmaKey(word);
-        AddLemma(key, TopicGrade::Own);
+        AddLemma(key, TTopicGrade::Own);
         forms_.insert(key);
         for (const auto pos : wordnet::kPartsOfSpeech) {
             for (const auto& lemma : wordnet_.BaseForms(key, pos)) {
-                AddLemma(lemma, TopicGrade::Own);
+                AddLemma(lemma, TTopicGrade::Own);
                 forms_.insert(lemma);
                 forms_.insert(lemma + "s");
-                if (pos == PartOfSpeech::Verb || pos == PartOfSpeech::Noun) {
+                if (pos == TPartOfSpeech::Verb || pos == TPartOfSpeech::Noun) {
                     AddAgentNoun(lemma);
                 }
                 const auto entry = wordnet_.Lookup(lemma, pos);
@@ -200,13 +202,13 @@ class Builder {
                 const auto senses = std::min(entry->synsets.size(), limits_.sensesPerLemma);
                 for (std::size_t i = 0; i < senses; ++i) {
                     Push(pos, entry->synsets[i],
-                         i < common ? TopicGrade::Own : TopicGrade::Related);
+                         i < common ? TTopicGrade::Own : TTopicGrade::Related);
                 }
             }
         }
     }
 
-    std::optional<wordnet::Synset> Read(const Node& node) {
+    std::optional<wordnet::TSynset> Read(const Node& node) {
         if (read_ >= limits_.synsetsRead) {
             return std::nullopt;
         }
@@ -214,21 +216,21 @@ class Builder {
         return wordnet_.ReadSynset(node.first, node.second);
     }
 
-    void Expand(const Node& node, TopicGrade grade) {
+    void Expand(const Node& node, TTopicGrade grade) {
         const auto synset = Read(node);
         if (!synset) {
             return;
         }
         AddWords(*synset, grade);
-        if (grade == TopicGrade::Own) {
+        if (grade == TTopicGrade::Own) {
             ownDefinitions_.emplace_back(Definition(synset->gloss));
-        } else if (grade == TopicGrade::Related) {
+        } else if (grade == TTopicGrade::Related) {
             relatedDefinitions_.emplace_back(Definition(synset->gloss));
         }
         std::size_t links = 0;
         for (const auto& pointer : synset->pointers) {
-            const bool follow = grade == TopicGrade::Own ? FollowFromOwn(pointer.relation)
-                                                         : FollowFromRelated(pointer.relation);
+            const bool follow = grade == TTopicGrade::Own ? FollowFromOwn(pointer.relation)
+                                                          : FollowFromRelated(pointer.relation);
             if (follow && links++ < limits_.linksPerSynset) {
                 Push(pointer.pos, pointer.offset, Further(grade));
             }
@@ -242,7 +244,7 @@ class Builder {
         // definitions first: FLOWER is named by hundreds of plants' short
         // definitions, which would crowd out BOUQUET and FLORIST.
         using Hit = std::pair<std::size_t, Node>;
-        std::map<std::pair<PartOfSpeech, std::uint8_t>, std::vector<Hit>> hitsByFile;
+        std::map<std::pair<TPartOfSpeech, std::uint8_t>, std::vector<Hit>> hitsByFile;
         // Not THE or A: nearly every definition holds them.
         std::vector<std::string> texts;
         std::copy_if(forms_.begin(), forms_.end(), std::back_inserter(texts),
@@ -250,7 +252,7 @@ class Builder {
         if (texts.empty()) {
             return;
         }
-        for (const auto pos : {PartOfSpeech::Noun, PartOfSpeech::Verb}) {
+        for (const auto pos : {TPartOfSpeech::Noun, TPartOfSpeech::Verb}) {
             wordnet_.ForEachGlossHolding(
                 pos, texts, [&](std::uint32_t offset, std::uint8_t file, std::string_view gloss) {
                     const auto words = LetterWords(Definition(gloss));
@@ -268,7 +270,7 @@ class Builder {
             for (const auto& [size, node] : hits) {
                 if (queued_.emplace(node).second) {
                     if (const auto synset = Read(node)) {
-                        AddWords(*synset, TopicGrade::Near);
+                        AddWords(*synset, TTopicGrade::Near);
                     }
                 }
             }
@@ -277,11 +279,12 @@ class Builder {
 
     // A definition word with its lemmas, so that BLOOMS brings BLOOM.
     void AddDefinitionWord(const std::string& word) {
-        Add(word, TopicGrade::Far);
-        for (const auto pos : {PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective}) {
+        Add(word, TTopicGrade::Far);
+        for (const auto pos :
+             {TPartOfSpeech::Noun, TPartOfSpeech::Verb, TPartOfSpeech::Adjective}) {
             for (const auto& lemma : wordnet_.BaseForms(word, pos)) {
                 if (lemma != word) {
-                    Add(lemma, TopicGrade::Far);
+                    Add(lemma, TTopicGrade::Far);
                 }
             }
         }
@@ -317,8 +320,8 @@ class Builder {
         }
     }
 
-    wordnet::SynsetSource& wordnet_;
-    const TopicLimits& limits_;
+    wordnet::TSynsetSource& wordnet_;
+    const TTopicLimits& limits_;
     TTopic topic_;
     std::array<std::vector<Node>, 3> queues_;
     std::set<Node> queued_;
@@ -330,7 +333,7 @@ class Builder {
 
 }  // namespace
 
-bool TTopic::Add(std::string_view word, TopicGrade grade, std::size_t cap) {
+bool TTopic::Add(std::string_view word, TTopicGrade grade, std::size_t cap) {
     std::string upper;
     for (const char c : word) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
@@ -353,7 +356,7 @@ bool TTopic::Add(std::string_view word, TopicGrade grade, std::size_t cap) {
     return true;
 }
 
-std::optional<TopicGrade> TTopic::Closeness(std::string_view word) const {
+std::optional<TTopicGrade> TTopic::Closeness(std::string_view word) const {
     std::string upper(word);
     std::string lower(word);
     for (std::size_t i = 0; i < upper.size(); ++i) {
@@ -361,7 +364,7 @@ std::optional<TopicGrade> TTopic::Closeness(std::string_view word) const {
         upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    std::optional<TopicGrade> best;
+    std::optional<TTopicGrade> best;
     auto consider = [&](const std::string& key) {
         if (const auto found = words_.find(key); found != words_.end()) {
             best = best ? std::min(*best, found->second) : found->second;
@@ -369,7 +372,7 @@ std::optional<TopicGrade> TTopic::Closeness(std::string_view word) const {
     };
     consider(upper);
     // Not the adjective's rules: FLOWER is no form of FLOW.
-    for (const auto pos : {PartOfSpeech::Noun, PartOfSpeech::Verb}) {
+    for (const auto pos : {TPartOfSpeech::Noun, TPartOfSpeech::Verb}) {
         for (auto form : wordnet::DetachmentCandidates(lower, pos)) {
             for (auto& c : form) {
                 c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -380,8 +383,8 @@ std::optional<TopicGrade> TTopic::Closeness(std::string_view word) const {
     return best;
 }
 
-TTopic BuildTopic(wordnet::SynsetSource& wordnet, const std::vector<std::string>& topicWords,
-                  const TopicLimits& limits) {
+TTopic BuildTopic(wordnet::TSynsetSource& wordnet, const std::vector<std::string>& topicWords,
+                  const TTopicLimits& limits) {
     return Builder(wordnet, limits).Build(topicWords);
 }
 

@@ -5,7 +5,7 @@
 // (it reads a few hundred synsets and scans the definitions once, some tens
 // of milliseconds), then asked per dictionary word:
 //
-//     wordnet::WordNet wordnet;                      // /usr/share/wordnet
+//     wordnet::TWordNet wordnet;                     // /usr/share/wordnet
 //     const auto topic = BuildTopic(wordnet, {"plumbing"});
 //     if (const auto grade = topic.Closeness("PLUMBERS")) { ... *grade ... }
 //
@@ -23,7 +23,7 @@
 
 namespace keyloom {
 
-enum class TopicGrade : std::uint8_t {
+enum class TTopicGrade : std::uint8_t {
     Own = 0,      // the topic words, their lemmas and synonyms (ROSE, ROSEBUSH)
     Related = 1,  // one link away: derived forms, kinds, parts, the kind it is
     Near = 2,     // two links away, and words whose short definition names the topic
@@ -35,7 +35,7 @@ enum class TopicGrade : std::uint8_t {
 // every suggestion would be "on topic".  So only the commonest senses are
 // followed, hypernyms only one step (going up quickly leaves the topic),
 // and the words are capped, the closest kept.
-struct TopicLimits {
+struct TTopicLimits {
     std::size_t sensesPerLemma = 4;    // WordNet lists the commonest first
     std::size_t linksPerSynset = 150;  // FLOWER has 126 kinds
     std::size_t synsetsRead = 1500;
@@ -48,25 +48,25 @@ class TTopic {
   public:
     // The grade of a dictionary word, in any case; its inflected forms count
     // as the word (PLUMBERS as PLUMBER).  Nothing when it is not of the topic.
-    std::optional<TopicGrade> Closeness(std::string_view word) const;
+    std::optional<TTopicGrade> Closeness(std::string_view word) const;
 
     bool Empty() const { return words_.empty(); }
     // The related words, upper case, with their grades.
-    const std::unordered_map<std::string, TopicGrade>& Words() const { return words_; }
+    const std::unordered_map<std::string, TTopicGrade>& Words() const { return words_; }
 
     // Gives the word (letters only, any case) the grade unless it has a
     // closer one; false when the cap is reached or the word is not letters.
-    bool Add(std::string_view word, TopicGrade grade, std::size_t cap);
+    bool Add(std::string_view word, TTopicGrade grade, std::size_t cap);
 
   private:
-    std::unordered_map<std::string, TopicGrade> words_;
+    std::unordered_map<std::string, TTopicGrade> words_;
 };
 
 // The words related to the topic words through every part of speech of
 // each (their own synsets, then the links and definitions around them).
 // Raises Exception when WordNet's files are damaged; a topic word WordNet
 // does not know adds only itself.
-TTopic BuildTopic(wordnet::SynsetSource& wordnet, const std::vector<std::string>& topicWords,
-                  const TopicLimits& limits = {});
+TTopic BuildTopic(wordnet::TSynsetSource& wordnet, const std::vector<std::string>& topicWords,
+                  const TTopicLimits& limits = {});
 
 }  // namespace keyloom

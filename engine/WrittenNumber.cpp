@@ -107,7 +107,7 @@ std::string Spelled(const Keys& keys, std::size_t from, bool cuts) {
 
 // The written number split by what libphonenumber knows of it, or nothing
 // when the keys do not end with its subscriber digits as they should.
-bool SplitValid(const TPhoneNumberFacts& number, const Keys& keys, TypedDashes dashes,
+bool SplitValid(const TPhoneNumberFacts& number, const Keys& keys, TTypedDashes dashes,
                 bool spellAreaCode, TWrittenNumber& written) {
     const std::string& national = number.national;
     const std::size_t ndc = number.areaCodeLength;
@@ -143,7 +143,7 @@ bool SplitValid(const TPhoneNumberFacts& number, const Keys& keys, TypedDashes d
     group(0, std::min(countryEnd, fixedEnd));
     group(std::min(countryEnd, fixedEnd), fixedEnd);
     written.fixedDigits = fixedEnd;
-    const bool cuts = dashes == TypedDashes::Cuts;
+    const bool cuts = dashes == TTypedDashes::Cuts;
     written.rest = spellArea ? Spelled(keys, ndcAt, false).substr(0, ndc) + "-" +
                                    Spelled(keys, subscriberAt, cuts)
                              : Spelled(keys, subscriberAt, cuts);
@@ -193,7 +193,7 @@ std::string DefaultRegion() {
 }
 
 TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& region,
-                                 TypedDashes dashes, bool spellAreaCode) {
+                                 TTypedDashes dashes, bool spellAreaCode) {
     if (typed.size() > kMaxWrittenBytes) {
         throw NumberTooLongError();
     }
@@ -227,7 +227,7 @@ TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& regi
     // Not a whole number: typed dashes are the user's cuts, other
     // separators formatting, and so are the dashes of a local number.
     const bool cuts =
-        dashes == TypedDashes::Cuts || (plain && !local && dashes != TypedDashes::Ignored);
+        dashes == TTypedDashes::Cuts || (plain && !local && dashes != TTypedDashes::Ignored);
     TWrittenNumber written;
     written.rest = Spelled(keys, 0, cuts);
     return written;

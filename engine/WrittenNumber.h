@@ -43,7 +43,7 @@ std::string FoldWrittenNumber(std::string_view text);
 // Throws "Wrong phone number." for a text that is no number, and refuses a
 // text with too many digits before reading it.
 TWrittenNumber ReadWrittenNumber(std::string_view text, const std::string& region,
-                                 TypedDashes dashes, bool spellAreaCode = false);
+                                 TTypedDashes dashes, bool spellAreaCode = false);
 
 // The region for numbers written without a country code: the country of
 // the telephone locale (LC_ALL, LC_TELEPHONE, LANG), else US.

@@ -53,7 +53,7 @@ struct Outcome {
     std::string out;
 };
 
-Outcome Run(const std::string& input, OutputForm form, std::size_t limit, unsigned jobs) {
+Outcome Run(const std::string& input, TOutputForm form, std::size_t limit, unsigned jobs) {
     const int in = Memory("in");
     if (::write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
         std::abort();
@@ -61,12 +61,12 @@ Outcome Run(const std::string& input, OutputForm form, std::size_t limit, unsign
     ::lseek(in, 0, SEEK_SET);
     const int out = Memory("out");
     const int kept = ::dup(out);
-    BatchSettings settings;
-    const Converter converter(SmallDictionary(), settings);
-    LineReader lines(in, limit);
-    FileOutput file(out);
+    TBatchSettings settings;
+    const TConverter converter(SmallDictionary(), settings);
+    TLineReader lines(in, limit);
+    TFileOutput file(out);
     // Failed texts are reported on standard error, which fuzz/run closes.
-    ConsoleOutput console(file);
+    TConsoleOutput console(file);
     const int status = RunBatch(lines, converter, form, jobs, console);
     file.Close();
     Outcome outcome{status, Contents(kept)};
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const OutputForm forms[] = {OutputForm::Lines, OutputForm::Json, OutputForm::JsonLines};
-    const OutputForm form = forms[data[0] % 3];
+    const TOutputForm forms[] = {TOutputForm::TLines, TOutputForm::Json, TOutputForm::JsonLines};
+    const TOutputForm form = forms[data[0] % 3];
     const std::size_t limit = 1 + (data[0] >> 2) * 8;
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
     const Outcome one = Run(input, form, limit, 1);

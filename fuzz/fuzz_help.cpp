@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = keyloom::fuzz::WriteScratch(
         "help.chm", std::string_view(reinterpret_cast<const char*>(data), size));
     try {
-        const keyloom::ChmFile file(QString::fromStdString(path));
+        const keyloom::TChmFile file(QString::fromStdString(path));
         int read = 0;
         for (const auto& object : file.Objects()) {
             if (++read > 64) {

@@ -96,15 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const auto half = bytes.size() / 2;
-    TextOutcome outcome{bytes.substr(0, half),
-                        bytes.substr(half),
-                        OutcomeKind::Failed,
-                        {bytes, "", bytes.substr(half)}};
+    TTextOutcome outcome{bytes.substr(0, half),
+                         bytes.substr(half),
+                         TOutcomeKind::Failed,
+                         {bytes, "", bytes.substr(half)}};
     outcome.error = bytes;
     outcome.dialled = {1, 2};
     std::string written;
     {
-        StringOutput out(written);
+        TStringOutput out(written);
         WriteJson(outcome, out);
         WriteJsonLines(outcome, 7, out);
     }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1) {
         try {
             const auto line = keyloom::wordlist::ParseCommandLine(args);
-            if (line.command == keyloom::wordlist::Command::Build && !line.build.scowlFolder &&
+            if (line.command == keyloom::wordlist::TCommand::Build && !line.build.scowlFolder &&
                 line.build.lists.empty()) {
                 std::abort();  // a build needs its lists
             }

@@ -43,7 +43,7 @@ class CheckingView : public TSuggestView {
 
 const std::string& LevelledDictionary() {
     static const std::string path = [] {
-        std::vector<format::LeveledWord> words;
+        std::vector<format::TLeveledWord> words;
         const char* common[] = {"CALL", "ME", "GO", "TO", "MY", "FLOWERS", "FLOWER", "BAT", "CAT"};
         const char* rare[] = {"ACT", "BE", "AD", "CAB", "MATTRESS", "MATTE", "A", "I", "ZZZ"};
         for (const char* w : common) {
@@ -67,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const auto newline = rest.find('\n');
     const std::string text = rest.substr(0, newline);
-    SuggestOptions options;
+    TSuggestOptions options;
     options.top = 1 + flags % 25;
     options.minWordLength = (flags >> 5) % 4;
-    constexpr TypedDashes kDashes[] = {TypedDashes::CutsUnlessValid, TypedDashes::Cuts,
-                                       TypedDashes::Ignored};
-    constexpr Spill kSpill[] = {Spill::UnlessLocal, Spill::Always, Spill::Never};
+    constexpr TTypedDashes kDashes[] = {TTypedDashes::CutsUnlessValid, TTypedDashes::Cuts,
+                                        TTypedDashes::Ignored};
+    constexpr TSpill kSpill[] = {TSpill::UnlessLocal, TSpill::Always, TSpill::Never};
     options.dashes = kDashes[(flags >> 6) % 3];
     options.spill = kSpill[(flags >> 3) % 3];
     options.spellAreaCode = (flags & 0x04) != 0;

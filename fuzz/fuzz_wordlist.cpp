@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const auto encoding = data[0] & 1 ? wordlist::Encoding::Latin1 : wordlist::Encoding::Utf8;
+    const auto encoding = data[0] & 1 ? wordlist::TEncoding::Latin1 : wordlist::TEncoding::Utf8;
     const std::size_t minLength = (data[0] >> 1) % 4;
     const std::string path = fuzz::WriteScratch(
         "list", std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Exception&) {
         return 0;  // UTF-16 and the like: refused by design
     }
-    wordlist::WordCollector collector(minLength, encoding, data[0] & 0x80);
+    wordlist::TWordCollector collector(minLength, encoding, data[0] & 0x80);
     std::istringstream list(text);
     collector.AddList(list, static_cast<std::uint8_t>(10 + data[0] % 80));
     const auto words = collector.Words();

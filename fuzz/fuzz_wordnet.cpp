@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string line(reinterpret_cast<const char*>(data), size);
-    using keyloom::wordnet::PartOfSpeech;
+    using keyloom::wordnet::TPartOfSpeech;
     for (const auto pos : keyloom::wordnet::kPartsOfSpeech) {
         try {
             keyloom::wordnet::ParseIndexLine(line, pos, "index");

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string region = regions[data[0] % 8];
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
-        constexpr keyloom::TypedDashes kDashes[] = {keyloom::TypedDashes::CutsUnlessValid,
-                                                    keyloom::TypedDashes::Cuts,
-                                                    keyloom::TypedDashes::Ignored};
+        constexpr keyloom::TTypedDashes kDashes[] = {keyloom::TTypedDashes::CutsUnlessValid,
+                                                     keyloom::TTypedDashes::Cuts,
+                                                     keyloom::TTypedDashes::Ignored};
         const auto number = keyloom::ReadWrittenNumber(text, region, kDashes[(data[0] >> 5) % 3],
                                                        (data[0] & 0x08) != 0);
         // Whatever is kept in digits and whatever is to be spelt come from

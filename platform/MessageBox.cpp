@@ -9,8 +9,8 @@
 namespace keyloom {
 namespace {
 
-MessageBoxSeam::THandler& Handler() {
-    static MessageBoxSeam::THandler handler;
+TMessageBoxSeam::THandler& Handler() {
+    static TMessageBoxSeam::THandler handler;
     return handler;
 }
 
@@ -18,7 +18,7 @@ MessageBoxSeam::THandler& Handler() {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
     // A copy, so that a handler may reset the seam while it runs.
-    if (const MessageBoxSeam::THandler handler = Handler()) {
+    if (const TMessageBoxSeam::THandler handler = Handler()) {
         handler(caption, text);
         return;
     }
@@ -30,11 +30,11 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     box.exec();
 }
 
-void MessageBoxSeam::SetHandler(THandler handler) {
+void TMessageBoxSeam::SetHandler(THandler handler) {
     Handler() = std::move(handler);
 }
 
-void MessageBoxSeam::Reset() {
+void TMessageBoxSeam::Reset() {
     Handler() = nullptr;
 }
 

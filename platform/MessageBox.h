@@ -11,7 +11,7 @@ namespace keyloom {
 // window, if any.
 void ShowErrorBox(const QString& caption, const QString& text);
 
-class MessageBoxSeam {
+class TMessageBoxSeam {
   public:
     using THandler = std::function<void(const QString& caption, const QString& text)>;
 

@@ -20,18 +20,18 @@ int CollectPath(chmFile*, chmUnitInfo* unit, void* context) {
 
 }  // namespace
 
-ChmFile::ChmFile(const QString& path)
+TChmFile::TChmFile(const QString& path)
     : path_(path), handle_(chm_open(QFile::encodeName(path).constData())) {
     if (!handle_) {
         throw Exception("Cannot open the help file " + path.toStdString() + ".");
     }
 }
 
-ChmFile::~ChmFile() {
+TChmFile::~TChmFile() {
     chm_close(handle_);
 }
 
-std::optional<QByteArray> ChmFile::Read(const QString& objectPath) const {
+std::optional<QByteArray> TChmFile::Read(const QString& objectPath) const {
     chmUnitInfo unit{};
     if (chm_resolve_object(handle_, objectPath.toUtf8().constData(), &unit) !=
             CHM_RESOLVE_SUCCESS ||
@@ -47,7 +47,7 @@ std::optional<QByteArray> ChmFile::Read(const QString& objectPath) const {
     return bytes;
 }
 
-QStringList ChmFile::Objects() const {
+QStringList TChmFile::Objects() const {
     QStringList paths;
     chm_enumerate(handle_, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, CollectPath, &paths);
     return paths;

@@ -11,13 +11,13 @@ struct chmFile;
 
 namespace keyloom {
 
-class ChmFile {
+class TChmFile {
   public:
     // Throws keyloom::Exception when the file is missing or not a CHM.
-    explicit ChmFile(const QString& path);
-    ~ChmFile();
-    ChmFile(const ChmFile&) = delete;
-    ChmFile& operator=(const ChmFile&) = delete;
+    explicit TChmFile(const QString& path);
+    ~TChmFile();
+    TChmFile(const TChmFile&) = delete;
+    TChmFile& operator=(const TChmFile&) = delete;
 
     QString Path() const { return path_; }
 

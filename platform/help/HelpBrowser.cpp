@@ -14,7 +14,7 @@ THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
 }
 
-void THelpBrowser::SetFile(const ChmFile* file) {
+void THelpBrowser::SetFile(const TChmFile* file) {
     file_ = file;
     clearHistory();
     clear();

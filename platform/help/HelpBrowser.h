@@ -8,7 +8,7 @@
 
 namespace keyloom {
 
-class ChmFile;
+class TChmFile;
 
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT
@@ -17,7 +17,7 @@ class THelpBrowser : public QTextBrowser {
     explicit THelpBrowser(QWidget* parent = nullptr);
 
     // The file is not owned; none shows nothing.
-    void SetFile(const ChmFile* file);
+    void SetFile(const TChmFile* file);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -29,7 +29,7 @@ class THelpBrowser : public QTextBrowser {
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
   private:
-    const ChmFile* file_ = nullptr;
+    const TChmFile* file_ = nullptr;
 };
 
 }  // namespace keyloom

@@ -27,7 +27,7 @@ const QString kDefaultTitle = QStringLiteral("Keyloom Help");
 constexpr int kLocalRole = Qt::UserRole;
 
 // The .hhc that /#SYSTEM names, or else the first one in the file.
-QString ContentsText(const ChmFile& file, const TChmSystem& system) {
+QString ContentsText(const TChmFile& file, const TChmSystem& system) {
     if (!system.contentsFile.isEmpty()) {
         if (auto bytes = file.Read(THelpBrowser::PageUrl(system.contentsFile).path())) {
             return DecodeHelpText(*bytes);
@@ -44,7 +44,7 @@ QString ContentsText(const ChmFile& file, const TChmSystem& system) {
 }
 
 // The first object of the file whose name ends so.
-std::optional<QByteArray> FirstObject(const ChmFile& file, const QString& suffix) {
+std::optional<QByteArray> FirstObject(const TChmFile& file, const QString& suffix) {
     for (const QString& path : file.Objects()) {
         if (path.endsWith(suffix, Qt::CaseInsensitive)) {
             return file.Read(path);
@@ -121,7 +121,7 @@ QTreeWidgetItem* ItemOfPage(QTreeWidgetItem* item, const QUrl& page) {
 
 }  // namespace
 
-THelpViewer::THelpViewer(std::unique_ptr<ChmFile> file, QWidget* parent)
+THelpViewer::THelpViewer(std::unique_ptr<TChmFile> file, QWidget* parent)
     : QWidget(parent),
       contents_(new QTreeWidget),
       indexFilter_(new QLineEdit),
@@ -252,7 +252,7 @@ QString THelpViewer::Path() const {
     return file_->Path();
 }
 
-void THelpViewer::SetFile(std::unique_ptr<ChmFile> file) {
+void THelpViewer::SetFile(std::unique_ptr<TChmFile> file) {
     browser_->SetFile(file.get());
     file_ = std::move(file);
 

@@ -18,19 +18,19 @@ class QTreeWidgetItem;
 
 namespace keyloom {
 
-class ChmFile;
+class TChmFile;
 class THelpBrowser;
 
 class THelpViewer : public QWidget {
     Q_OBJECT
 
   public:
-    explicit THelpViewer(std::unique_ptr<ChmFile> file, QWidget* parent = nullptr);
+    explicit THelpViewer(std::unique_ptr<TChmFile> file, QWidget* parent = nullptr);
     ~THelpViewer() override;
 
     QString Path() const;
     // Shows another file from its contents, in place of the one shown.
-    void SetFile(std::unique_ptr<ChmFile> file);
+    void SetFile(std::unique_ptr<TChmFile> file);
 
     // Shows the entries of the index that start with the text, or contain it.
     void FilterIndex(const QString& text);
@@ -43,7 +43,7 @@ class THelpViewer : public QWidget {
     void FollowPage(const QUrl& page);
     void BuildIndex(const QString& hhk);
 
-    std::unique_ptr<ChmFile> file_;
+    std::unique_ptr<TChmFile> file_;
     QUrl home_;
     QTreeWidget* contents_;
     QLineEdit* indexFilter_;

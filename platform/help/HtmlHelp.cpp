@@ -33,9 +33,9 @@ void DisplayHelpContents(const QString& chmPath) {
         BringToFront(viewer);
         return;
     }
-    std::unique_ptr<ChmFile> file;
+    std::unique_ptr<TChmFile> file;
     try {
-        file = std::make_unique<ChmFile>(path);
+        file = std::make_unique<TChmFile>(path);
     } catch (const Exception&) {
         // Help that cannot be read is not reported; the program goes on.
         return;

@@ -65,7 +65,7 @@ class CommandsTest : public QObject {
         QVERIFY(window.Show());
         Run(window, page, control);
 
-        QTRY_COMPARE(window.opener.Calls(), QList<QStringList>{{address}});
+        QTRY_COMPARE(window.opener.TCalls(), QList<QStringList>{{address}});
         QCOMPARE(window.VisiblePage(), page.isEmpty() ? QStringLiteral("PanelGeneral") : page);
         QVERIFY(window.boxes.empty());
     }

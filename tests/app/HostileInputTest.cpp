@@ -89,7 +89,7 @@ class HostileInputTest : public QObject {
         closer.start();
         {
             TWindowFixture window(std::nullopt);
-            keyloom::MessageBoxSeam::Reset();  // the real, modal box
+            keyloom::TMessageBoxSeam::Reset();  // the real, modal box
             window.form.reset();
             window.form = std::make_unique<keyloom::TForm1>(window.ProgramFolder());
             QVERIFY(closed);

@@ -158,7 +158,7 @@ class MascotTest : public QObject {
     // before the window was ever shown.
     void ticksInsideTheStartupBox() {
         int ticksDuringBox = 0;
-        keyloom::MessageBoxSeam::SetHandler([&](const QString&, const QString&) {
+        keyloom::TMessageBoxSeam::SetHandler([&](const QString&, const QString&) {
             QWidget* form = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (top->inherits("keyloom::TForm1")) {
@@ -173,7 +173,7 @@ class MascotTest : public QObject {
         });
         keyloom::SetSoundObserver({});
         TForm1 form(std::string("/nonexistent/"));
-        keyloom::MessageBoxSeam::Reset();
+        keyloom::TMessageBoxSeam::Reset();
         QVERIFY(ticksDuringBox >= 2);
         QVERIFY(!form.isVisible());
         QVERIFY(!form.StatusBar1->PanelText(0).isEmpty());

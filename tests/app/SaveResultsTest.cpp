@@ -31,7 +31,7 @@ class SaveResultsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { keyloom::SaveDialogSeam::Reset(); }
+    void cleanup() { keyloom::TSaveDialogSeam::Reset(); }
 
     void savesTheLines_data() {
         QTest::addColumn<QString>("typed");      // converted, or typed into the box with '!'
@@ -62,7 +62,7 @@ class SaveResultsTest : public QObject {
         if (!before.isNull()) {
             Write(path, before);
         }
-        keyloom::SaveDialogSeam::SetHandler([&] { return std::optional<QString>(path); });
+        keyloom::TSaveDialogSeam::SetHandler([&] { return std::optional<QString>(path); });
         window.ClearRecords();
         window.form->SaveResults->trigger();
         QVERIFY(window.boxes.empty());
@@ -80,12 +80,12 @@ class SaveResultsTest : public QObject {
         window.Type("22");
         QTest::keyClick(window.form->EditPhone, Qt::Key_Return);
         const QString folder = QString::fromStdString(window.dir.Path().string());
-        keyloom::SaveDialogSeam::SetHandler([] { return std::optional<QString>(); });
+        keyloom::TSaveDialogSeam::SetHandler([] { return std::optional<QString>(); });
         window.form->SaveResults->trigger();
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"dict.dat"});
 
         const QString missing = folder + "/no-such-folder/results.txt";
-        keyloom::SaveDialogSeam::SetHandler([&] { return std::optional<QString>(missing); });
+        keyloom::TSaveDialogSeam::SetHandler([&] { return std::optional<QString>(missing); });
         window.ClearRecords();
         window.form->SaveResults->trigger();
         QCOMPARE(window.boxes.size(), std::size_t{1});

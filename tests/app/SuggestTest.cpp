@@ -189,7 +189,7 @@ class SuggestTest : public QObject {
         window.Type("18003569377");
         QStringList prefilled;
         std::optional<QString> answer = QStringLiteral(" flowers, garden  plumbing ");
-        keyloom::TopicDialogSeam::SetHandler([&](const QString& previous) {
+        keyloom::TTopicDialogSeam::SetHandler([&](const QString& previous) {
             prefilled << previous;
             return answer;
         });
@@ -202,7 +202,7 @@ class SuggestTest : public QObject {
         window.form->MemoResult->clear();
         window.form->SuggestTopic->trigger();
         QCOMPARE(window.ResultLines(), QStringList());
-        keyloom::TopicDialogSeam::Reset();
+        keyloom::TTopicDialogSeam::Reset();
 
         QCOMPARE(prefilled, (QStringList{"", " flowers, garden  plumbing "}));
         // Plain Suggest asks for no topic.

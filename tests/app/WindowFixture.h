@@ -48,7 +48,7 @@ class TWindowFixture {
     explicit TWindowFixture(std::optional<std::string> dictionary = ExampleDictionary(),
                             std::unique_ptr<TRandomSource> random = MakeRandomSource(),
                             TClock clock = LocalTime) {
-        MessageBoxSeam::SetHandler([this](const QString& caption, const QString& text) {
+        TMessageBoxSeam::SetHandler([this](const QString& caption, const QString& text) {
             boxes.push_back({caption, text, AnyWindowVisible()});
             log << QStringLiteral("box");
         });
@@ -64,7 +64,7 @@ class TWindowFixture {
     ~TWindowFixture() {
         form.reset();
         SetSoundObserver({});
-        MessageBoxSeam::Reset();
+        TMessageBoxSeam::Reset();
     }
     TWindowFixture(const TWindowFixture&) = delete;
     TWindowFixture& operator=(const TWindowFixture&) = delete;
@@ -108,7 +108,7 @@ class TWindowFixture {
 
     // First, so it stands in on PATH for as long as the window lives.
     TXdgOpenStub opener;
-    TempDir dir;
+    TTempDir dir;
     std::vector<int> cues;
     std::vector<TBox> boxes;
     QStringList log;

@@ -63,7 +63,7 @@ TEST(DictionaryRecord, RankBytesFollowTheFirstHeaderText) {
 }
 
 TEST(DictionaryRecord, ReadsBackWhatTheLeveledEncoderWrote) {
-    const std::vector<LeveledWord> words = {
+    const std::vector<TLeveledWord> words = {
         {"A", 10, false, 77, 0x01, 0},
         {"PARIS", 35, true, 48, 0x02, kReviewedFlag},
         {"TORTURE", 95, false, 0, 0xFF, kUnwelcomeFlag | kReviewedFlag},

@@ -124,7 +124,7 @@ TEST_F(Interrupted, ReadSomeGivesUpWhenAsked) {
 }
 
 TEST(FileIo, ReadsAFileToItsEndAndFromAnOffset) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const std::string path = dir.Write("f", "0123456789");
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
@@ -141,7 +141,7 @@ TEST(FileIo, ReadsAFileToItsEndAndFromAnOffset) {
 }
 
 TEST(FileIo, FailuresCarryTheSystemsReason) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const std::string path = dir.Write("f", "abc");
     const int readOnly = ::open(path.c_str(), O_RDONLY);
     const int folder = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);

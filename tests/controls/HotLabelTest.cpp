@@ -305,8 +305,8 @@ class THotLabelTest : public QObject {
         w.Enter();
         log.events.clear();
         QTest::mouseClick(w.Handle(), Qt::LeftButton, {}, w.Inside());
-        QTRY_COMPARE(stub.Calls().size(), 1);
-        QCOMPARE(stub.Calls().front(), QStringList{url});
+        QTRY_COMPARE(stub.TCalls().size(), 1);
+        QCOMPARE(stub.TCalls().front(), QStringList{url});
         QCOMPARE(log.events, QStringList{});
     }
 

@@ -10,12 +10,12 @@
 namespace keyloom {
 namespace {
 
-using testing::TempDir;
+using testing::TTempDir;
 
 const std::string kHeader = std::string(kCollocationFileHeader) + ": a fixture\n# a comment\n";
 
 TEST(Collocations, FindsExactlyTheFilesPairsInAnyCase) {
-    TempDir dir;
+    TTempDir dir;
     TCollocations collocations(
         dir.Write("phrases.dat", kHeader + "A BIT\nHOT TUB\nPET FOOD\nRED CROSS\n"));
     struct Case {
@@ -38,7 +38,7 @@ TEST(Collocations, FindsExactlyTheFilesPairsInAnyCase) {
 }
 
 TEST(Collocations, ListsTheSecondWordsOfAFirstWordAndKnowsEverySecondWord) {
-    TempDir dir;
+    TTempDir dir;
     TCollocations collocations(dir.Write(
         "phrases.dat", kHeader + "HOT DOG\nHOT TUB\nHOTEL ROOM\nPET FOOD\nPET HOT\nRED DOG\n"));
     using Seconds = std::vector<std::string_view>;
@@ -66,7 +66,7 @@ TEST(Collocations, EveryPairOfALargeFileIsFoundAndNoNearMiss) {
             }
         }
     }
-    TempDir dir;
+    TTempDir dir;
     TCollocations collocations(dir.Write("phrases.dat", text));
     for (const auto& [first, second] : pairs) {
         ASSERT_TRUE(collocations.IsCollocation(first, second)) << first << ' ' << second;
@@ -78,7 +78,7 @@ TEST(Collocations, EveryPairOfALargeFileIsFoundAndNoNearMiss) {
 }
 
 TEST(Collocations, ReadsNothingUntilAskedThenRefusesWhatIsNotACollocationFile) {
-    TempDir dir;
+    TTempDir dir;
     TCollocations missing((dir.Path() / "absent.dat").string());  // no error yet
     EXPECT_THROW(missing.IsCollocation("HOT", "TUB"), FileError);
 

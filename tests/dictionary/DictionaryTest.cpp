@@ -14,7 +14,7 @@ namespace keyloom {
 namespace {
 
 using format::EncodeDictionary;
-using testing::TempDir;
+using testing::TTempDir;
 
 // The three-word example: CAT, ACT, BAT in 8-byte records.
 std::string CatActBat() {
@@ -32,7 +32,7 @@ std::string ErrorOf(const std::function<void()>& action) {
 
 class DictionaryTest : public ::testing::Test {
   protected:
-    TempDir dir;
+    TTempDir dir;
     TDictionary dictionary;
 
     std::string OpenBytes(const std::string& bytes) {

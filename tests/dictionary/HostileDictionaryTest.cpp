@@ -119,7 +119,7 @@ class HostileDictionary : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileDictionary, RefusedClearlyOrSearchedSafely) {
     const HostileCase& c = GetParam();
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto path = dir.Write("dict.dat", c.bytes);
     TDictionary dictionary;
     if (c.openError) {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileDictionary, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostilePath, RefusalsKeepTheMessageAndCarryTheSystemsReason) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto fifo = (dir.Path() / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
@@ -173,7 +173,7 @@ TEST(HostilePath, RefusalsKeepTheMessageAndCarryTheSystemsReason) {
 }
 
 TEST(HostilePath, FileReplacedByFifoBeforeFirstSearch) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto path = dir.Write("dict.dat", format::EncodeDictionary({"CAT"}));
     TDictionary dictionary;
     dictionary.Open(path);
@@ -184,7 +184,7 @@ TEST(HostilePath, FileReplacedByFifoBeforeFirstSearch) {
 }
 
 TEST(HostilePath, FileTruncatedBeforeFirstSearchLoadsWhatIsLeft) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto full = format::EncodeDictionary({"CAT", "ACT", "BAT"}, 4);
     const auto path = dir.Write("dict.dat", full);
     TDictionary dictionary;
@@ -252,7 +252,7 @@ TEST(HostileSize, BigFilesLoadByWhatTheyHold) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::TempDir dir;
+        testing::TTempDir dir;
         const auto path = dir.Write("dict.dat", EncodeHeader(THeader{"", "", c.count, c.size}));
         if (c.sparseTo) {
             std::filesystem::resize_file(path, format::kHeaderSize + c.sparseTo);

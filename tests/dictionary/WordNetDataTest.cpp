@@ -10,7 +10,7 @@ namespace keyloom::wordnet {
 namespace {
 
 TEST(WordNetData, BinarySearchFindsEveryLemmaTheFileHolds) {
-    WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     for (const auto pos : kPartsOfSpeech) {
         std::vector<std::string> sample;
         std::size_t n = 0;
@@ -34,18 +34,22 @@ TEST(WordNetData, BinarySearchFindsEveryLemmaTheFileHolds) {
 }
 
 TEST(WordNetData, InflectedFormsReachTheirLemmasInEveryPartOfSpeech) {
-    WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     struct Case {
         const char* word;
-        PartOfSpeech pos;
+        TPartOfSpeech pos;
         std::vector<std::string> forms;
     };
     const Case cases[] = {
-        {"CALLS", PartOfSpeech::Verb, {"call"}},        {"CALLS", PartOfSpeech::Noun, {"call"}},
-        {"FLOWERS", PartOfSpeech::Noun, {"flower"}},    {"FLOWERS", PartOfSpeech::Verb, {"flower"}},
-        {"geese", PartOfSpeech::Noun, {"goose"}},       {"ran", PartOfSpeech::Verb, {"run"}},
-        {"plumbing", PartOfSpeech::Noun, {"plumbing"}}, {"plumbing", PartOfSpeech::Verb, {"plumb"}},
-        {"hot tubs", PartOfSpeech::Noun, {"hot_tub"}},
+        {"CALLS", TPartOfSpeech::Verb, {"call"}},
+        {"CALLS", TPartOfSpeech::Noun, {"call"}},
+        {"FLOWERS", TPartOfSpeech::Noun, {"flower"}},
+        {"FLOWERS", TPartOfSpeech::Verb, {"flower"}},
+        {"geese", TPartOfSpeech::Noun, {"goose"}},
+        {"ran", TPartOfSpeech::Verb, {"run"}},
+        {"plumbing", TPartOfSpeech::Noun, {"plumbing"}},
+        {"plumbing", TPartOfSpeech::Verb, {"plumb"}},
+        {"hot tubs", TPartOfSpeech::Noun, {"hot_tub"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

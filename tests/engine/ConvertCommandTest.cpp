@@ -9,12 +9,12 @@
 namespace keyloom {
 namespace {
 
-using testing::Calls;
-using testing::RecordingView;
+using testing::TCalls;
+using testing::TRecordingView;
 
 struct ConvertCase {
     const char* typed;
-    Calls tail;  // the calls after the common opening
+    TCalls tail;  // the calls after the common opening
     const char* phoneAfter;
 };
 
@@ -26,10 +26,10 @@ class ConvertCommand : public ::testing::TestWithParam<ConvertCase> {};
 
 TEST_P(ConvertCommand, ReportsThroughTheView) {
     const ConvertCase& c = GetParam();
-    testing::OpenedDictionary fixture;
-    RecordingView view(c.typed);
+    testing::TOpenedDictionary fixture;
+    TRecordingView view(c.typed);
     RunConvert(view, fixture.dictionary);
-    Calls expected = {"Panel General", "ClearResult", "SetPhoneText " + NormalizeInput(c.typed)};
+    TCalls expected = {"Panel General", "ClearResult", "SetPhoneText " + NormalizeInput(c.typed)};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(view.calls, expected);
     EXPECT_EQ(view.phone, c.phoneAfter);
@@ -52,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvertCommandFailure, DictionaryErrorEndsTheCommandWithNothingWritten) {
     TDictionary unopened;
-    RecordingView view(" 228 ");
+    TRecordingView view(" 228 ");
     try {
         RunConvert(view, unopened);
         FAIL() << "no error";
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "Cannot open the file \"\".");
     }
-    EXPECT_EQ(view.calls, (Calls{"Panel General", "ClearResult", "SetPhoneText 228"}));
+    EXPECT_EQ(view.calls, (TCalls{"Panel General", "ClearResult", "SetPhoneText 228"}));
 }
 
 // The outcome alone, as the console tool takes it: no view involved.
@@ -79,7 +79,7 @@ TEST(ConvertOutcome, NamesTheKindTheTextsAndTheLine) {
         {"555 12", TConvertKind::WrongNumber, "555 12", "555 12", "Wrong phone number.", 0},
         {"   ", TConvertKind::Empty, "", "", "", 0},
     };
-    testing::OpenedDictionary fixture;
+    testing::TOpenedDictionary fixture;
     for (const auto& c : cases) {
         const TConvertOutcome outcome = ConvertOutcomeOf(fixture.dictionary, c.typed);
         EXPECT_EQ(outcome.kind, c.kind) << c.typed;
@@ -93,12 +93,12 @@ TEST(ConvertOutcome, NamesTheKindTheTextsAndTheLine) {
 // 2-2-2-2 gives 15 results with the example words: the bound is exact, and
 // a refused number leaves the view as an unreadable dictionary does.
 TEST(ConvertOutcome, ANumberPastTheBoundIsRefusedBeforeAnythingIsShown) {
-    testing::OpenedDictionary fixture;
+    testing::TOpenedDictionary fixture;
     EXPECT_EQ(ConvertOutcomeOf(fixture.dictionary, "2-2-2-2", 15).results.size(), 15u);
     EXPECT_THROW(ConvertOutcomeOf(fixture.dictionary, "2-2-2-2", 14), TooManyResults);
-    RecordingView view("2-2-2-2");
+    TRecordingView view("2-2-2-2");
     EXPECT_THROW(RunConvert(view, fixture.dictionary, 14), TooManyResults);
-    EXPECT_EQ(view.calls, (Calls{"Panel General", "ClearResult", "SetPhoneText 2-2-2-2"}));
+    EXPECT_EQ(view.calls, (TCalls{"Panel General", "ClearResult", "SetPhoneText 2-2-2-2"}));
 }
 
 }  // namespace

@@ -13,24 +13,24 @@ inline const std::vector<std::string> kExampleWords = {"A", "AB",  "D",  "BA",
                                                        "E", "CAB", "BE", "AD"};
 
 // An opened dictionary over words written to a scratch file.
-struct OpenedDictionary {
-    explicit OpenedDictionary(const std::vector<std::string>& words = kExampleWords,
-                              std::int32_t recordSize = 0) {
+struct TOpenedDictionary {
+    explicit TOpenedDictionary(const std::vector<std::string>& words = kExampleWords,
+                               std::int32_t recordSize = 0) {
         path = dir.Write("dict.dat", format::EncodeDictionary(words, recordSize));
         dictionary.Open(path);
     }
-    TempDir dir;
+    TTempDir dir;
     std::string path;
     TDictionary dictionary;
 };
 
 // The same over words with commonness levels.
-struct LeveledDictionary {
-    explicit LeveledDictionary(const std::vector<format::LeveledWord>& words) {
+struct TLeveledDictionary {
+    explicit TLeveledDictionary(const std::vector<format::TLeveledWord>& words) {
         path = dir.Write("dict.dat", format::EncodeLeveledDictionary(words));
         dictionary.Open(path);
     }
-    TempDir dir;
+    TTempDir dir;
     std::string path;
     TDictionary dictionary;
 };

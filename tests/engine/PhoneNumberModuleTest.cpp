@@ -24,10 +24,10 @@ TEST(PhoneNumberModule, IsLoadedWithTheFirstNumberLibphonenumberReads) {
     EXPECT_FALSE(Loaded("libphonenumber"));
     EXPECT_FALSE(Loaded("libprotobuf"));
     // Too few digits to be any region's number: libphonenumber is not asked.
-    EXPECT_EQ(ReadWrittenNumber("228", "US", TypedDashes::CutsUnlessValid).rest, "228");
+    EXPECT_EQ(ReadWrittenNumber("228", "US", TTypedDashes::CutsUnlessValid).rest, "228");
     EXPECT_FALSE(Loaded("libphonenumber"));
 
-    const auto number = ReadWrittenNumber("+1 (800) 356-9377", "US", TypedDashes::CutsUnlessValid);
+    const auto number = ReadWrittenNumber("+1 (800) 356-9377", "US", TTypedDashes::CutsUnlessValid);
     EXPECT_EQ(number.fixed, "1-800");
     EXPECT_EQ(number.rest, "3569377");
     EXPECT_TRUE(Loaded("keyloom-phonenumber.so"));

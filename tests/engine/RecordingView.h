@@ -11,11 +11,11 @@
 
 namespace keyloom::testing {
 
-using Calls = std::vector<std::string>;
+using TCalls = std::vector<std::string>;
 
-class RecordingView : public TConvertView, public TSuggestView {
+class TRecordingView : public TConvertView, public TSuggestView {
   public:
-    explicit RecordingView(std::string text) : phone(std::move(text)) {}
+    explicit TRecordingView(std::string text) : phone(std::move(text)) {}
 
     std::string GetPhoneText() override { return phone; }
     void SetPhoneText(const std::string& text) override {
@@ -40,7 +40,7 @@ class RecordingView : public TConvertView, public TSuggestView {
     void PlayFailureSound() override { calls.push_back("Failure"); }
 
     std::string phone;
-    Calls calls;
+    TCalls calls;
 
   private:
     // One call, one entry: a batch is "Lines" and its lines.

@@ -12,7 +12,7 @@
 namespace keyloom {
 namespace {
 
-using Lines = std::vector<std::string>;
+using TLines = std::vector<std::string>;
 using testing::PlainSearch;
 using testing::RandomText;
 
@@ -21,13 +21,13 @@ TEST(SearchDifferential, MatchesThePlainSearchOnRandomDictionaries) {
     for (int round = 0; round < 300; ++round) {
         // Few distinct letters make duplicates and long result lists likely;
         // lower case and an apostrophe must never be found.
-        Lines words;
+        TLines words;
         const int count = std::uniform_int_distribution<int>(0, 14)(random);
         for (int w = 0; w < count; ++w) {
             words.push_back(RandomText(random, "AABBCDEEFaD'", 3));
         }
         const int spare = std::uniform_int_distribution<int>(0, 3)(random);
-        testing::OpenedDictionary fixture(words, 4 + spare);
+        testing::TOpenedDictionary fixture(words, 4 + spare);
         for (int n = 0; n < 8; ++n) {
             const std::string number = RandomText(random, "2223333-01", 9);
             ASSERT_EQ(SearchWords(fixture.dictionary, number).ToStrings(),

@@ -12,17 +12,17 @@
 namespace keyloom {
 namespace {
 
-using testing::Calls;
-using testing::RecordingView;
+using testing::TCalls;
+using testing::TRecordingView;
 
-const Calls kOpening = {"Panel General", "ClearResult"};
+const TCalls kOpening = {"Panel General", "ClearResult"};
 
 const std::vector<std::string> kWords = {"AB",  "CAB", "BAD",  "ACE",     "BED",
                                          "DAD", "ADD", "BEAD", "FLOWERS", "FLOW"};
 
 struct SuggestCase {
     const char* typed;
-    Calls tail;  // the calls after the common opening
+    TCalls tail;  // the calls after the common opening
 };
 
 void PrintTo(const SuggestCase& c, std::ostream* os) {
@@ -34,10 +34,10 @@ class SuggestCommand : public ::testing::TestWithParam<SuggestCase> {};
 // The phone text is never rewritten.
 TEST_P(SuggestCommand, ReportsThroughTheView) {
     const SuggestCase& c = GetParam();
-    testing::OpenedDictionary fixture(kWords);
-    RecordingView view(c.typed);
+    testing::TOpenedDictionary fixture(kWords);
+    TRecordingView view(c.typed);
     RunSuggest(view, fixture.dictionary);
-    Calls expected = kOpening;
+    TCalls expected = kOpening;
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(view.calls, expected);
     EXPECT_EQ(view.phone, c.typed);
@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestCase{"   ", {}}, SuggestCase{"", {}}));
 
 TEST(SuggestCommandResults, TheBestTwentyBestFirst) {
-    testing::OpenedDictionary fixture(kWords);
+    testing::TOpenedDictionary fixture(kWords);
     const std::string number = "18003569377";
-    RecordingView view(number);
+    TRecordingView view(number);
     RunSuggest(view, fixture.dictionary);
     std::string expected = "Lines";
     for (const auto& s : SuggestForText(fixture.dictionary, number, {})) {
@@ -77,7 +77,7 @@ TEST(SuggestCommandResults, TheBestTwentyBestFirst) {
             expected += " " + s.text;
         }
     }
-    ASSERT_EQ(view.calls, (Calls{"Panel General", "ClearResult", "Success", expected}));
+    ASSERT_EQ(view.calls, (TCalls{"Panel General", "ClearResult", "Success", expected}));
     EXPECT_LE(std::count(expected.begin(), expected.end(), ' '), 20);
     EXPECT_TRUE(expected.starts_with("Lines 1-800-FLOWERS ")) << expected;
 }
@@ -89,7 +89,7 @@ TEST(SuggestCommandFailure, AnUnreadableDictionaryIsNoRefusal) {
     TDictionary unopened;
     const std::string tooLong(41, '2');
     for (const std::string typed : {"228", " 1-800-flowers ", tooLong.c_str()}) {
-        RecordingView view(typed);
+        TRecordingView view(typed);
         try {
             RunSuggest(view, unopened);
             ADD_FAILURE() << typed << ": no error";
@@ -99,20 +99,20 @@ TEST(SuggestCommandFailure, AnUnreadableDictionaryIsNoRefusal) {
         EXPECT_EQ(view.calls, kOpening) << typed;
     }
 
-    RecordingView wrong("555 12!");
+    TRecordingView wrong("555 12!");
     RunSuggest(wrong, unopened);
     EXPECT_EQ(wrong.calls,
-              (Calls{"Panel General", "ClearResult", "Failure", "Line Wrong phone number."}));
-    RecordingView zero("0");
+              (TCalls{"Panel General", "ClearResult", "Failure", "Line Wrong phone number."}));
+    TRecordingView zero("0");
     RunSuggest(zero, unopened);
     EXPECT_EQ(zero.calls,
-              (Calls{"Panel General", "ClearResult", "Failure", "Line not found", "Panel Hint1"}));
+              (TCalls{"Panel General", "ClearResult", "Failure", "Line not found", "Panel Hint1"}));
 }
 
 TEST(SuggestCommandFailure, ADictionaryGoneSinceOpeningNamesItsFile) {
-    testing::OpenedDictionary fixture(kWords);
+    testing::TOpenedDictionary fixture(kWords);
     std::filesystem::remove(fixture.path);
-    RecordingView view("18003569377");
+    TRecordingView view("18003569377");
     try {
         RunSuggest(view, fixture.dictionary);
         FAIL() << "no error";
@@ -139,7 +139,7 @@ TEST(SuggestOutcome, NamesTheKindAndTheLine) {
         {tooLong, TSuggestKind::Refused, TooLongMessage(), 0},
         {"   ", TSuggestKind::Empty, "", 0},
     };
-    testing::OpenedDictionary fixture(kWords);
+    testing::TOpenedDictionary fixture(kWords);
     for (const auto& c : cases) {
         const TSuggestOutcome outcome = SuggestOutcomeOf(fixture.dictionary, c.typed);
         EXPECT_EQ(outcome.kind, c.kind) << c.typed;

@@ -18,8 +18,8 @@
 namespace keyloom {
 namespace {
 
-using Lines = std::vector<std::string>;
-using format::LeveledWord;
+using TLines = std::vector<std::string>;
+using format::TLeveledWord;
 namespace wc = wordclass;
 
 constexpr std::uint8_t kListed = format::kReviewedFlag;
@@ -49,7 +49,7 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
            TCollocations* collocations, Written& out) {
     out = {};
     bool word = false;
-    std::vector<phrase::Side> sides(pieces.size());
+    std::vector<phrase::TSide> sides(pieces.size());
     for (std::size_t k = pieces.size(); k-- > 0;) {
         const bool last = k + 1 == pieces.size();
         if (pieces[k].isWord) {
@@ -74,14 +74,14 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
             out.dialled += pieces[k].dialled;
             out.unwelcome = out.unwelcome || (pieces[k].word.flags & kUnwelcome) != 0;
         }
-        const phrase::Side right = k + 1 < pieces.size() ? sides[k + 1] : phrase::kEnd;
+        const phrase::TSide right = k + 1 < pieces.size() ? sides[k + 1] : phrase::kEnd;
         auto term = phrase::Pair(w, sides[k], right);
         if (collocations != nullptr && k + 1 < pieces.size() && pieces[k].isWord &&
             pieces[k + 1].isWord &&
             collocations->IsCollocation(pieces[k].text, pieces[k + 1].text)) {
             term = phrase::WithCollocation(w, term);
         }
-        if (term.pattern == phrase::Pattern::Forbidden) {
+        if (term.pattern == phrase::TPattern::Forbidden) {
             return false;
         }
         out.cost += term.Total();
@@ -92,7 +92,7 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
 // Every grouping and every word choice, written out with its cost: the
 // definition of the suggestions, for numbers small enough to enumerate.
 void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t at,
-               std::vector<Piece>& sofar, const SuggestOptions& options,
+               std::vector<Piece>& sofar, const TSuggestOptions& options,
                std::vector<Written>& out) {
     const auto& w = options.weights;
     const TRanks ranks = RanksOf(dictionary);
@@ -107,16 +107,16 @@ void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t a
     for (std::size_t j = at + 1; j <= n; ++j) {
         const std::string group = digits.substr(at, j - at);
         if (sofar.empty() || sofar.back().isWord) {  // digits stay one group
-            const auto place = at == 0  ? DigitsPlace::Opening
-                               : j == n ? DigitsPlace::Closing
-                                        : DigitsPlace::Between;
+            const auto place = at == 0  ? TDigitsPlace::Opening
+                               : j == n ? TDigitsPlace::Closing
+                                        : TDigitsPlace::Between;
             sofar.push_back({group, {}, false, DigitsCost(w, group.size(), place)});
             Enumerate(dictionary, digits, j, sofar, options, out);
             sofar.pop_back();
         }
         auto words = dictionary.LeveledWordsOf(group);
-        const bool spill = options.spill == Spill::Always ||
-                           (options.spill == Spill::UnlessLocal && n > kLocalDigits);
+        const bool spill = options.spill == TSpill::Always ||
+                           (options.spill == TSpill::UnlessLocal && n > kLocalDigits);
         if (j == n && spill) {
             for (const auto& found : dictionary.WordsRunningPast(group, kMaxSpill)) {
                 if (found.text.size() >= kMinSpillWord || group.size() >= kMinSpillWord) {
@@ -136,8 +136,8 @@ void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t a
     }
 }
 
-Lines BruteForce(TDictionary& dictionary, const std::string& digits,
-                 const SuggestOptions& options) {
+TLines BruteForce(TDictionary& dictionary, const std::string& digits,
+                  const TSuggestOptions& options) {
     std::vector<Piece> sofar;
     std::vector<Written> all;
     Enumerate(dictionary, digits, 0, sofar, options, all);
@@ -157,24 +157,24 @@ Lines BruteForce(TDictionary& dictionary, const std::string& digits,
     while (!unique.empty() && unique.front().unwelcome) {
         unique.erase(unique.begin());
     }
-    Lines texts;
+    TLines texts;
     for (const auto& s : unique) {
         texts.push_back(s.text);
     }
     return texts;
 }
 
-SuggestOptions Options(std::size_t top, Spill spill = Spill::Never,
-                       TypedDashes dashes = TypedDashes::Cuts) {
-    SuggestOptions options;
+TSuggestOptions Options(std::size_t top, TSpill spill = TSpill::Never,
+                        TTypedDashes dashes = TTypedDashes::Cuts) {
+    TSuggestOptions options;
     options.top = top;
     options.spill = spill;
     options.dashes = dashes;
     return options;
 }
 
-Lines Texts(const std::vector<TSuggestion>& suggestions) {
-    Lines texts;
+TLines Texts(const std::vector<TSuggestion>& suggestions) {
+    TLines texts;
     for (const auto& s : suggestions) {
         texts.push_back(s.text);
     }
@@ -185,11 +185,11 @@ Lines Texts(const std::vector<TSuggestion>& suggestions) {
 // every grouping with the same costs, the pair terms and collocations
 // included, must give the same list.
 TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     TCollocations collocations(dir.Write(
         "phrases.dat", std::string(kCollocationFileHeader) +
                            "\nA BED\nACE BEAD\nBAD DAD\nBE FED\nBED BAD\nCAB BED\nDEAD ACE\n"));
-    testing::LeveledDictionary fixture({
+    testing::TLeveledDictionary fixture({
         {"A", 10, false, 62, wc::kDeterminer},
         {"AB", 20, false, 40, wc::kNoun},  // opens no phrase: never used
         {"AD", 35, true, 0, wc::kNoun, kListed},
@@ -213,7 +213,7 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
         {"ADD", 10, false, 55, wc::kNoun | wc::kVerb},
         {"BEE", 20, false, 50, wc::kNoun | wc::kVerb},
     });
-    const auto check = [&](const std::string& digits, const SuggestOptions& options) {
+    const auto check = [&](const std::string& digits, const TSuggestOptions& options) {
         const auto suggested = SuggestPhonewords(fixture.dictionary, digits, options);
         ASSERT_EQ(Texts(suggested), BruteForce(fixture.dictionary, digits, options))
             << digits << " top " << options.top << " min " << options.minWordLength
@@ -231,11 +231,11 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
         for (char& c : digits) {
             c = "22233301"[std::uniform_int_distribution<int>(0, 7)(random)];
         }
-        SuggestOptions options;
+        TSuggestOptions options;
         options.top = std::uniform_int_distribution<std::size_t>(1, 30)(random);
         options.minWordLength = std::uniform_int_distribution<std::size_t>(1, 3)(random);
-        options.dashes = TypedDashes::Ignored;
-        options.spill = std::array{Spill::Always, Spill::Never, Spill::UnlessLocal}[round % 3];
+        options.dashes = TTypedDashes::Ignored;
+        options.spill = std::array{TSpill::Always, TSpill::Never, TSpill::UnlessLocal}[round % 3];
         // Collocations worth from nothing to more than a whole word.
         if (round % 4 != 0) {
             options.collocations = &collocations;
@@ -248,10 +248,10 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
     for (const char* digits : {"222233", "22332233", "233223", "2233223"}) {
         for (const long collocation : {-150L, -700L, -3000L}) {
             for (std::size_t top = 1; top <= 3; ++top) {
-                SuggestOptions options;
+                TSuggestOptions options;
                 options.top = top;
-                options.dashes = TypedDashes::Ignored;
-                options.spill = Spill::Never;
+                options.dashes = TTypedDashes::Ignored;
+                options.spill = TSpill::Never;
                 options.collocations = &collocations;
                 options.weights.collocation = collocation;
                 check(digits, options);
@@ -264,9 +264,9 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
 // must come first, in this order (and, if given, one that must not appear).
 struct RankCase {
     const char* what;
-    std::vector<LeveledWord> words;
+    std::vector<TLeveledWord> words;
     const char* number;
-    Lines first;
+    TLines first;
     const char* never = nullptr;
 };
 
@@ -279,11 +279,11 @@ class Ranking : public ::testing::TestWithParam<RankCase> {};
 
 TEST_P(Ranking, PutsThePickOfAPersonFirst) {
     const auto& c = GetParam();
-    testing::LeveledDictionary fixture(c.words);
+    testing::TLeveledDictionary fixture(c.words);
     const auto got =
-        Texts(SuggestPhonewords(fixture.dictionary, c.number, Options(20, Spill::Always)));
+        Texts(SuggestPhonewords(fixture.dictionary, c.number, Options(20, TSpill::Always)));
     ASSERT_GE(got.size(), c.first.size()) << ::testing::PrintToString(got);
-    EXPECT_EQ(Lines(got.begin(), got.begin() + static_cast<long>(c.first.size())), c.first);
+    EXPECT_EQ(TLines(got.begin(), got.begin() + static_cast<long>(c.first.size())), c.first);
     if (c.never != nullptr) {
         EXPECT_EQ(std::find(got.begin(), got.end(), c.never), got.end()) << c.never;
     }
@@ -375,13 +375,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a person choosing a number reads as filler, beside the letter count.
 TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
-    testing::LeveledDictionary fixture({{"TED", 35, true, 40, wc::kNoun, kListed},
-                                        {"KFC", 50, true, 0, wc::kNoun, kListed},
-                                        {"FEDEX", 50, true, 0, wc::kNoun, kListed},
-                                        {"MARK", 10, true, 40, wc::kNoun, kListed},
-                                        {"MARK", 10, false, 50, wc::kNoun | wc::kVerb},
-                                        {"BOOK", 10, false, 52, wc::kNoun},
-                                        {"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome}});
+    testing::TLeveledDictionary fixture({{"TED", 35, true, 40, wc::kNoun, kListed},
+                                         {"KFC", 50, true, 0, wc::kNoun, kListed},
+                                         {"FEDEX", 50, true, 0, wc::kNoun, kListed},
+                                         {"MARK", 10, true, 40, wc::kNoun, kListed},
+                                         {"MARK", 10, false, 50, wc::kNoun | wc::kVerb},
+                                         {"BOOK", 10, false, 52, wc::kNoun},
+                                         {"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome}});
     const std::vector<std::pair<const char*, bool>> cases = {
         {"1-DEAD-BOOK", true}, {"71-IL-CUT", true}, {"NV-0-VFW-0", true},   {"9-KY-PITY", true},
         {"A-TX-THY-7", true},  {"FM-05-KFC", true}, {"9-TED-SEA", true},    {"BUY-THY-7", true},
@@ -396,13 +396,13 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
 }
 
 TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
-    testing::LeveledDictionary fixture({{"MATTRESS", 35, false, 35, wc::kNoun},
-                                        {"CAT", 10, false, 50, wc::kNoun},
-                                        {"CATS", 10, false, 45, wc::kNoun},
-                                        {"CATTLE", 10, false, 42, wc::kNoun},
-                                        {"ACTS", 10, false, 40, wc::kNoun}});
+    testing::TLeveledDictionary fixture({{"MATTRESS", 35, false, 35, wc::kNoun},
+                                         {"CAT", 10, false, 50, wc::kNoun},
+                                         {"CATS", 10, false, 45, wc::kNoun},
+                                         {"CATTLE", 10, false, 42, wc::kNoun},
+                                         {"ACTS", 10, false, 40, wc::kNoun}});
     const auto spilled =
-        SuggestPhonewords(fixture.dictionary, "6288737", Options(20, Spill::Always));
+        SuggestPhonewords(fixture.dictionary, "6288737", Options(20, TSpill::Always));
     ASSERT_FALSE(spilled.empty());
     EXPECT_EQ(spilled[0].text, "MATTRESS");
     EXPECT_EQ(spilled[0].letters, 8u);
@@ -414,13 +414,13 @@ TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
     EXPECT_EQ(SuggestPhonewords(fixture.dictionary, "6288737", {}, 4).at(0).text, "MATTRESS");
     // A word runs on only as the last group: CATS never stands for 228-.
     for (const auto& s :
-         SuggestPhonewords(fixture.dictionary, "2282", Options(20, Spill::Always))) {
+         SuggestPhonewords(fixture.dictionary, "2282", Options(20, TSpill::Always))) {
         EXPECT_NE(s.text.substr(0, 4), "CATS") << s.text;
     }
     // Four letters at least, four past at most: CATS and CATTLE over 22,
     // never CAT over 2 nor CATTLE over 2.
-    const Lines overTwo =
-        Texts(SuggestPhonewords(fixture.dictionary, "3-22", Options(20, Spill::Always)));
+    const TLines overTwo =
+        Texts(SuggestPhonewords(fixture.dictionary, "3-22", Options(20, TSpill::Always)));
     for (const char* text : {"3-CATS", "3-CATTLE", "3-ACTS"}) {
         EXPECT_EQ(std::count(overTwo.begin(), overTwo.end(), text), 1) << text;
     }
@@ -430,15 +430,15 @@ TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
 }
 
 TEST(Suggest, NeverTheSamePhonewordTwice) {
-    testing::LeveledDictionary fixture({{"KWAN", 50, true, 20, wc::kNoun, kListed},
-                                        {"TEN", 10, false, 52, wc::kDeterminer},
-                                        {"TEN", 20, true, 40, wc::kNoun, kListed},
-                                        {"YE", 20, false, 30, wc::kPronoun},
-                                        {"WE", 10, false, 64, wc::kPronoun}});
+    testing::TLeveledDictionary fixture({{"KWAN", 50, true, 20, wc::kNoun, kListed},
+                                         {"TEN", 10, false, 52, wc::kDeterminer},
+                                         {"TEN", 20, true, 40, wc::kNoun, kListed},
+                                         {"YE", 20, false, 30, wc::kPronoun},
+                                         {"WE", 10, false, 64, wc::kPronoun}});
     for (const char* number : {"5978592", "8365955", "93-93-836"}) {
         std::set<std::string> seen;
         for (const auto& s :
-             SuggestPhonewords(fixture.dictionary, number, Options(50, Spill::Always))) {
+             SuggestPhonewords(fixture.dictionary, number, Options(50, TSpill::Always))) {
             std::string spelled = s.text;
             std::erase(spelled, '-');
             EXPECT_TRUE(seen.insert(spelled).second) << number << ": " << s.text;
@@ -448,34 +448,34 @@ TEST(Suggest, NeverTheSamePhonewordTwice) {
 }
 
 TEST(Suggest, TypedCutsHoldUnlessIgnored) {
-    testing::LeveledDictionary fixture({{"CAB", 10, false, 45, wc::kNoun},
-                                        {"BAD", 10, false, 50, wc::kAdjective},
-                                        {"ACE", 10, false, 40, wc::kNoun}});
+    testing::TLeveledDictionary fixture({{"CAB", 10, false, 45, wc::kNoun},
+                                         {"BAD", 10, false, 50, wc::kAdjective},
+                                         {"ACE", 10, false, 40, wc::kNoun}});
     const auto cut = Texts(SuggestPhonewords(fixture.dictionary, "22-23", Options(20)));
     for (const auto& text : cut) {
         EXPECT_EQ(text.find("BAD"), std::string::npos) << text;  // BAD spans the dash
     }
     const auto whole = Texts(SuggestPhonewords(fixture.dictionary, "-22-23-",
-                                               Options(20, Spill::Never, TypedDashes::Ignored)));
+                                               Options(20, TSpill::Never, TTypedDashes::Ignored)));
     EXPECT_NE(std::find(whole.begin(), whole.end(), "2-BAD"), whole.end());
 }
 
 TEST(Suggest, AWordNobodyWantsIsNeverFirstEvenAlone) {
-    testing::LeveledDictionary fixture({{"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome}});
+    testing::TLeveledDictionary fixture({{"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome}});
     EXPECT_TRUE(SuggestPhonewords(fixture.dictionary, "3323", Options(5)).empty());
 }
 
 TEST(Suggest, OlderDictionariesRankByLevel) {
-    testing::OpenedDictionary fixture({"CAB", "BAD", "AB", "A"});
-    EXPECT_EQ(Texts(SuggestPhonewords(fixture.dictionary, "222", Options(3))), Lines{"CAB"});
+    testing::TOpenedDictionary fixture({"CAB", "BAD", "AB", "A"});
+    EXPECT_EQ(Texts(SuggestPhonewords(fixture.dictionary, "222", Options(3))), TLines{"CAB"});
 }
 
 // The search says before it starts when it would take more memory than
 // it may, as the plain search does for too many results.
 TEST(Suggest, ASearchTooBigForTheMemoryIsRefusedBeforeItStarts) {
-    testing::LeveledDictionary fixture(
+    testing::TLeveledDictionary fixture(
         {{"A", 10, false, 60, wc::kDeterminer}, {"AB", 10, false, 60, wc::kNoun, kListed}});
-    SuggestOptions options = Options(kMaxSuggestTop);
+    TSuggestOptions options = Options(kMaxSuggestTop);
     options.maxMemory = SuggestionMemory(40, kMaxSuggestTop) - 1;
     EXPECT_THROW(SuggestPhonewords(fixture.dictionary, std::string(40, '2'), options),
                  TooManyResults);
@@ -489,7 +489,7 @@ TEST(Suggest, ASearchTooBigForTheMemoryIsRefusedBeforeItStarts) {
 }
 
 TEST(Suggest, LongNumbersAreRefusedAndNothingFoundIsEmpty) {
-    testing::LeveledDictionary fixture(
+    testing::TLeveledDictionary fixture(
         {{"A", 10, false, 60, wc::kDeterminer}, {"AB", 10, false, 60, wc::kNoun, kListed}});
     EXPECT_THROW(SuggestPhonewords(fixture.dictionary, std::string(41, '2')), Exception);
     EXPECT_EQ(SuggestPhonewords(fixture.dictionary, std::string(40, '2'), Options(3)).size(), 3u);

@@ -11,78 +11,82 @@
 namespace keyloom {
 namespace {
 
-using testing::FixtureSynset;
-using wordnet::PartOfSpeech;
+using testing::TFixtureSynset;
+using wordnet::TPartOfSpeech;
 
 // plumbing -> plumb (verb, derived) -> sounding; the gloss names a plumber;
 // a chain of hypernyms; a synset with many kinds; names in capitals.
-const std::vector<FixtureSynset> kSynsets = {
+const std::vector<TFixtureSynset> kSynsets = {
     {"plumbing",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"plumbing", "plumbery"},
      {{"@", "trade"}, {"+", "plumb.v"}, {"%p", "pipe"}},
      "the occupation of a plumber; \"plumbing paid well\""},
     {"trade",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"trade", "craft"},
      {{"@", "occupation"}, {"~", "plumbing"}},
      "the skilled practice of a practical occupation"},
     {"occupation",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"occupation", "business"},
      {{"~", "trade"}},
      "the principal activity in your life that you do to earn money"},
     {"pipe",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"pipe", "pipage"},
      {{"#p", "plumbing"}, {"~", "drainpipe"}},
      "a long tube made of metal or plastic"},
     {"drainpipe",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"drainpipe", "waste_pipe"},
      {{"~", "downspout"}},
      "a pipe through which liquid is carried away"},
-    {"downspout", PartOfSpeech::Noun, {"downspout"}, {}, "a vertical pipe for rainwater"},
+    {"downspout", TPartOfSpeech::Noun, {"downspout"}, {}, "a vertical pipe for rainwater"},
     {"plumber",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"plumber", "pipe_fitter"},
      {},
      "a craftsman who installs and repairs pipes and fixtures and appliances"},
     {"plumb.v",
-     PartOfSpeech::Verb,
+     TPartOfSpeech::Verb,
      {"plumb"},
      {{"+", "plumbing"}, {"+", "sounding"}},
      "measure the depth of something"},
-    {"sounding", PartOfSpeech::Noun, {"sounding"}, {{"+", "fathom"}}, "the act of measuring depth"},
-    {"fathom", PartOfSpeech::Verb, {"fathom"}, {}, "measure the depth of water"},
+    {"sounding",
+     TPartOfSpeech::Noun,
+     {"sounding"},
+     {{"+", "fathom"}},
+     "the act of measuring depth"},
+    {"fathom", TPartOfSpeech::Verb, {"fathom"}, {}, "measure the depth of water"},
     {"slumber",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"slumber", "sleep"},
      {},
      "a natural and periodic state of rest"},
     {"shop",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"plumbing_supply_store", "Plumbo"},
      {},
      "a shop selling plumbing things"},
     {"long",
-     PartOfSpeech::Noun,
+     TPartOfSpeech::Noun,
      {"hydrodynamics"},
      {},
      "the study of fluids in motion, plumbing included, and of the forces on bodies immersed in "
      "them"},
-    {"roof", PartOfSpeech::Verb, {"roof"}, {}, "cover with a roof"},
-    {"roofer", PartOfSpeech::Noun, {"roofer"}, {}, "a craftsman who lays or repairs roofs"},
-    {"bake", PartOfSpeech::Verb, {"bake"}, {}, "cook in an oven"},
-    {"baker", PartOfSpeech::Noun, {"baker"}, {}, "someone who bakes commercially"},
-    {"flow", PartOfSpeech::Noun, {"flow"}, {}, "the motion of a liquid"},
-    {"flower", PartOfSpeech::Noun, {"flower"}, {}, "a plant with showy blooms"},
+    {"roof", TPartOfSpeech::Verb, {"roof"}, {}, "cover with a roof"},
+    {"roofer", TPartOfSpeech::Noun, {"roofer"}, {}, "a craftsman who lays or repairs roofs"},
+    {"bake", TPartOfSpeech::Verb, {"bake"}, {}, "cook in an oven"},
+    {"baker", TPartOfSpeech::Noun, {"baker"}, {}, "someone who bakes commercially"},
+    {"flow", TPartOfSpeech::Noun, {"flow"}, {}, "the motion of a liquid"},
+    {"flower", TPartOfSpeech::Noun, {"flower"}, {}, "a plant with showy blooms"},
 };
 
 class TopicTest : public ::testing::Test {
   protected:
     void SetUp() override { testing::WriteWordNet(dir.Path(), kSynsets); }
-    testing::TempDir dir;
+    testing::TTempDir dir;
 };
 
 std::optional<int> Grade(const TTopic& topic, const char* word) {
@@ -91,7 +95,7 @@ std::optional<int> Grade(const TTopic& topic, const char* word) {
 }
 
 TEST_F(TopicTest, EachKindOfLinkBringsItsWordsAtItsDistance) {
-    wordnet::WordNet wordnet(dir.Path());
+    wordnet::TWordNet wordnet(dir.Path());
     const auto topic = BuildTopic(wordnet, {"Plumbing"});
     struct Case {
         const char* word;
@@ -130,7 +134,7 @@ TEST_F(TopicTest, EachKindOfLinkBringsItsWordsAtItsDistance) {
 }
 
 TEST_F(TopicTest, InflectedDictionaryWordsCountAsTheirLemma) {
-    wordnet::WordNet wordnet(dir.Path());
+    wordnet::TWordNet wordnet(dir.Path());
     const auto topic = BuildTopic(wordnet, {"plumbing", "roof", "bake"});
     EXPECT_EQ(Grade(topic, "PLUMBERS"), 1);
     EXPECT_EQ(Grade(topic, "PIPES"), 1);
@@ -146,7 +150,7 @@ TEST_F(TopicTest, InflectedDictionaryWordsCountAsTheirLemma) {
 }
 
 TEST_F(TopicTest, AWordWordNetLacksIsItsOwnTopicAndNothingMore) {
-    wordnet::WordNet wordnet(dir.Path());
+    wordnet::TWordNet wordnet(dir.Path());
     const auto topic = BuildTopic(wordnet, {"zyzzyva"});
     EXPECT_EQ(topic.Words().size(), 1u);
     EXPECT_EQ(Grade(topic, "ZYZZYVA"), 0);
@@ -157,20 +161,20 @@ TEST_F(TopicTest, AWordWordNetLacksIsItsOwnTopicAndNothingMore) {
     EXPECT_EQ(the.Words().size(), 1u);
 }
 
-TEST(TopicLimits, AWordOfManyKindsStopsAtTheCapKeepingTheClosest) {
-    std::vector<FixtureSynset> synsets = {
-        {"hub", PartOfSpeech::Noun, {"thing", "item"}, {}, "hub"}};
+TEST(TTopicLimits, AWordOfManyKindsStopsAtTheCapKeepingTheClosest) {
+    std::vector<TFixtureSynset> synsets = {
+        {"hub", TPartOfSpeech::Noun, {"thing", "item"}, {}, "hub"}};
     for (int i = 0; i < 40; ++i) {
         const std::string kind = "kind" + std::string(1, static_cast<char>('a' + i % 26)) +
                                  std::string(1, static_cast<char>('a' + i / 26));
         synsets[0].pointers.push_back({"~", kind});
-        synsets.push_back({kind, PartOfSpeech::Noun, {kind}, {{"~", kind + "x"}}, "a kind"});
-        synsets.push_back({kind + "x", PartOfSpeech::Noun, {kind + "x"}, {}, "a subkind"});
+        synsets.push_back({kind, TPartOfSpeech::Noun, {kind}, {{"~", kind + "x"}}, "a kind"});
+        synsets.push_back({kind + "x", TPartOfSpeech::Noun, {kind + "x"}, {}, "a subkind"});
     }
-    testing::TempDir dir;
+    testing::TTempDir dir;
     testing::WriteWordNet(dir.Path(), synsets);
-    wordnet::WordNet wordnet(dir.Path());
-    TopicLimits limits;
+    wordnet::TWordNet wordnet(dir.Path());
+    TTopicLimits limits;
     limits.maxWords = 30;
     const auto topic = BuildTopic(wordnet, {"thing"}, limits);
     EXPECT_EQ(topic.Words().size(), 30u);

@@ -9,7 +9,7 @@ namespace keyloom {
 namespace {
 
 TEST(TopicWordNet, FlowersAndRosesBothBringFlowerWords) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     struct Case {
         const char* topic;
         std::vector<const char*> related;
@@ -32,23 +32,23 @@ TEST(TopicWordNet, FlowersAndRosesBothBringFlowerWords) {
 }
 
 TEST(TopicWordNet, TheTopicsOwnWordsAreClosest) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     const auto plumbing = BuildTopic(wordnet, {"plumbing"});
-    EXPECT_EQ(plumbing.Closeness("PLUMBING"), TopicGrade::Own);
-    EXPECT_LE(plumbing.Closeness("PLUMBER"), TopicGrade::Related);
+    EXPECT_EQ(plumbing.Closeness("PLUMBING"), TTopicGrade::Own);
+    EXPECT_LE(plumbing.Closeness("PLUMBER"), TTopicGrade::Related);
     const auto flowers = BuildTopic(wordnet, {"flowers"});
-    EXPECT_EQ(flowers.Closeness("BLOOM"), TopicGrade::Own);
+    EXPECT_EQ(flowers.Closeness("BLOOM"), TTopicGrade::Own);
     EXPECT_LT(flowers.Closeness("PETAL"), flowers.Closeness("ARRANGEMENT"));
 }
 
 TEST(TopicWordNet, GeneralWordsStayBounded) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
-    const TopicLimits limits;
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
+    const TTopicLimits limits;
     for (const auto* general : {"thing", "entity", "object", "act", "make"}) {
         SCOPED_TRACE(general);
         const auto topic = BuildTopic(wordnet, {general});
         EXPECT_LE(topic.Words().size(), limits.maxWords);
-        EXPECT_EQ(topic.Closeness(general), TopicGrade::Own);
+        EXPECT_EQ(topic.Closeness(general), TTopicGrade::Own);
     }
     const auto both = BuildTopic(wordnet, {"flowers", "plumbing"});
     EXPECT_TRUE(both.Closeness("FLORIST"));

@@ -10,11 +10,11 @@
 namespace keyloom {
 namespace {
 
-using Lines = std::vector<std::string>;
+using TLines = std::vector<std::string>;
 
 struct SearchCase {
     std::string number;
-    Lines results;
+    TLines results;
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) {
@@ -24,7 +24,7 @@ void PrintTo(const SearchCase& c, std::ostream* os) {
 class WordSearchExample : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(WordSearchExample, GivesTheResultsInTheirOrder) {
-    testing::OpenedDictionary fixture;
+    testing::TOpenedDictionary fixture;
     EXPECT_EQ(SearchWords(fixture.dictionary, GetParam().number).ToStrings(), GetParam().results);
 }
 
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"223", {}}, SearchCase{"", {}}));
 
 TEST(WordSearch, WordStoredTwiceGivesItsResultsTwice) {
-    testing::OpenedDictionary fixture({"AB", "D", "AB"});
+    testing::TOpenedDictionary fixture({"AB", "D", "AB"});
     EXPECT_EQ(SearchWords(fixture.dictionary, "22-3").ToStrings(),
-              (Lines{"AB-D", "AB-D", "AB-3", "AB-3", "22-D"}));
+              (TLines{"AB-D", "AB-D", "AB-3", "AB-3", "22-D"}));
 }
 
 TEST(WordSearch, NumbersThatNeedNoWordsNeverTouchTheDictionary) {
@@ -64,7 +64,7 @@ TEST(WordSearch, NumbersThatNeedNoWordsNeverTouchTheDictionary) {
 }
 
 TEST(WordSearch, HundredThousandGroupsNeedNoDeepStack) {
-    testing::OpenedDictionary fixture;
+    testing::TOpenedDictionary fixture;
     std::string number;
     for (int i = 0; i < 100'000; ++i) {
         number += "0-";
@@ -77,7 +77,7 @@ TEST(WordSearch, HundredThousandGroupsNeedNoDeepStack) {
 }
 
 TEST(WordSearch, TooManyResultsAreRefusedBeforeAnyIsBuilt) {
-    testing::OpenedDictionary fixture({"A", "B", "C"});
+    testing::TOpenedDictionary fixture({"A", "B", "C"});
     std::string number = "2";
     for (int i = 0; i < 40; ++i) {
         number += "-2";
@@ -95,7 +95,7 @@ TEST(WordSearch, TooManyResultsAreRefusedBeforeAnyIsBuilt) {
 }
 
 TEST(WordSearch, RefusalStatesAnExactCountWhenItIsSmall) {
-    testing::OpenedDictionary fixture({"A", "B", "C"});
+    testing::TOpenedDictionary fixture({"A", "B", "C"});
     const std::string number = "2-2-2-2-2-2-2-2-2-2-2-2-2-2";  // 4^14 - 1 results
     try {
         SearchWords(fixture.dictionary, number, 100'000'000);
@@ -107,7 +107,7 @@ TEST(WordSearch, RefusalStatesAnExactCountWhenItIsSmall) {
 }
 
 TEST(WordSearch, BoundCountsResults) {
-    testing::OpenedDictionary fixture({"A", "B", "C"});
+    testing::TOpenedDictionary fixture({"A", "B", "C"});
     EXPECT_EQ(SearchWords(fixture.dictionary, "2-2", 15).size(), 15u);  // 4 * 4 - 1
     EXPECT_THROW(SearchWords(fixture.dictionary, "2-2", 14), Exception);
     EXPECT_THROW(SearchWords(fixture.dictionary, "2-2", 0), Exception);
@@ -115,7 +115,7 @@ TEST(WordSearch, BoundCountsResults) {
 }
 
 TEST(WordSearch, MegabyteOfPastedDigitsIsAnsweredOrRefused) {
-    testing::OpenedDictionary fixture;
+    testing::TOpenedDictionary fixture;
     const auto repeat = [](const std::string& piece) {
         std::string text;
         while (text.size() < (1u << 20)) {
@@ -132,12 +132,12 @@ TEST(WordSearch, MegabyteOfPastedDigitsIsAnsweredOrRefused) {
 }
 
 TEST(SortResults, EqualCountsTakeTheQuicksortsOrder) {
-    Lines two = {"AB", "BA"};
+    TLines two = {"AB", "BA"};
     SortResults(two);
-    EXPECT_EQ(two, (Lines{"BA", "AB"}));
-    Lines mixed = {"22-D", "22-E", "AB-3", "AB-D", "AB-E", "BA-3", "BA-D", "BA-E"};
+    EXPECT_EQ(two, (TLines{"BA", "AB"}));
+    TLines mixed = {"22-D", "22-E", "AB-3", "AB-D", "AB-E", "BA-3", "BA-D", "BA-E"};
     SortResults(mixed);
-    EXPECT_EQ(mixed, (Lines{"AB-E", "BA-D", "BA-E", "AB-D", "BA-3", "AB-3", "22-D", "22-E"}));
+    EXPECT_EQ(mixed, (TLines{"AB-E", "BA-D", "BA-E", "AB-D", "BA-3", "AB-3", "22-D", "22-E"}));
 }
 
 // The quicksort as the program defines it, step by step: recursion on the

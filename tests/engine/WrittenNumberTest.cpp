@@ -11,7 +11,7 @@ struct WrittenCase {
     const char* text;  // tidied, as the command passes it
     const char* fixed;
     const char* rest;
-    TypedDashes dashes = TypedDashes::CutsUnlessValid;
+    TTypedDashes dashes = TTypedDashes::CutsUnlessValid;
     bool spellAreaCode = false;
 };
 
@@ -31,8 +31,8 @@ TEST_P(ReadingNumbers, KeepsTheCountryAndAreaCodesInDigits) {
     EXPECT_EQ(number.fixedDigits, fixedDigits.size()) << c.text;
 }
 
-constexpr auto kCuts = TypedDashes::Cuts;
-constexpr auto kIgnored = TypedDashes::Ignored;
+constexpr auto kCuts = TTypedDashes::Cuts;
+constexpr auto kIgnored = TTypedDashes::Ignored;
 
 INSTANTIATE_TEST_SUITE_P(
     WrittenNumber, ReadingNumbers,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WrittenNumber, TheRegionDecidesANationalNumber) {
     // 020 7946 0958 is a London number, not one of the United States; its
     // national prefix is dialled, so it stays.
-    const auto london = ReadWrittenNumber("020 7946 0958", "GB", TypedDashes::CutsUnlessValid);
+    const auto london = ReadWrittenNumber("020 7946 0958", "GB", TTypedDashes::CutsUnlessValid);
     EXPECT_EQ(london.fixed, "020");
     EXPECT_EQ(london.rest, "79460958");
 }
@@ -90,7 +90,7 @@ TEST(WrittenNumber, TooManyDigitsAreRefusedBeforeReading) {
          {std::string(41, '2'), std::string(30000, '2'), "1-" + std::string(20000, '8'),
           std::string(25000, ' ') + "2", "+1 (800) " + std::string(40, '2')}) {
         try {
-            ReadWrittenNumber(text, "US", TypedDashes::CutsUnlessValid);
+            ReadWrittenNumber(text, "US", TTypedDashes::CutsUnlessValid);
             ADD_FAILURE() << text.substr(0, 20) << ": not refused";
         } catch (const WrongNumberError&) {
             ADD_FAILURE() << text.substr(0, 20) << ": refused as no number";
@@ -98,13 +98,13 @@ TEST(WrittenNumber, TooManyDigitsAreRefusedBeforeReading) {
             EXPECT_EQ(e.what(), TooLongMessage());
         }
     }
-    EXPECT_NO_THROW(ReadWrittenNumber(std::string(40, '2'), "US", TypedDashes::Cuts));
+    EXPECT_NO_THROW(ReadWrittenNumber(std::string(40, '2'), "US", TTypedDashes::Cuts));
 }
 
 TEST(WrittenNumber, TextThatIsNoNumberIsRefused) {
     for (const char* text :
          {"HELLO, WORLD", "(555)12!", "+", "12 # 34", "ABC DEF", "()", "1\u2013800\u00b7356"}) {
-        EXPECT_THROW(ReadWrittenNumber(text, "US", TypedDashes::CutsUnlessValid), WrongNumberError)
+        EXPECT_THROW(ReadWrittenNumber(text, "US", TTypedDashes::CutsUnlessValid), WrongNumberError)
             << text;
     }
 }

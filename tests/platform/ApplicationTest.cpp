@@ -46,12 +46,12 @@ class TApplicationTest : public QObject {
   private slots:
     void init() {
         boxes_.clear();
-        MessageBoxSeam::SetHandler([this](const QString& caption, const QString& text) {
+        TMessageBoxSeam::SetHandler([this](const QString& caption, const QString& text) {
             boxes_.push_back({caption, text});
         });
     }
     void cleanup() {
-        MessageBoxSeam::Reset();
+        TMessageBoxSeam::Reset();
         Application()->SetTitle(QStringLiteral("Keyloom"));
     }
 

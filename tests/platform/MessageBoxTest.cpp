@@ -85,7 +85,7 @@ class TMessageBoxTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { MessageBoxSeam::Reset(); }
+    void cleanup() { TMessageBoxSeam::Reset(); }
 
     void theBoxIsModalWithTheErrorIconAndOneOk() {
         TBoxWatcher watcher;
@@ -127,14 +127,14 @@ class TMessageBoxTest : public QObject {
 
     void theSeamReplacesTheBoxUntilReset() {
         QStringList seen;
-        MessageBoxSeam::SetHandler([&seen](const QString& caption, const QString& text) {
+        TMessageBoxSeam::SetHandler([&seen](const QString& caption, const QString& text) {
             seen << caption << text;
             QVERIFY(!QApplication::activeModalWidget());
         });
         ShowErrorBox(QStringLiteral("Keyloom"), QStringLiteral("Error."));
         QCOMPARE(seen, (QStringList{QStringLiteral("Keyloom"), QStringLiteral("Error.")}));
 
-        MessageBoxSeam::Reset();
+        TMessageBoxSeam::Reset();
         TBoxWatcher watcher;
         ShowErrorBox(QStringLiteral("Keyloom"), QStringLiteral("Again."));
         QVERIFY(watcher.Seen());
@@ -143,9 +143,9 @@ class TMessageBoxTest : public QObject {
 
     void aHandlerMayResetTheSeamWhileItRuns() {
         int calls = 0;
-        MessageBoxSeam::SetHandler([&calls](const QString&, const QString&) {
+        TMessageBoxSeam::SetHandler([&calls](const QString&, const QString&) {
             ++calls;
-            MessageBoxSeam::Reset();
+            TMessageBoxSeam::Reset();
         });
         ShowErrorBox(QStringLiteral("Keyloom"), QStringLiteral("Once."));
         QCOMPARE(calls, 1);

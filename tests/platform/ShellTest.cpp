@@ -26,8 +26,8 @@ class TShellTest : public QObject {
         QFETCH(QString, address);
         TXdgOpenStub stub;
         OpenUrl(address);
-        QTRY_COMPARE(stub.Calls().size(), 1);
-        QCOMPARE(stub.Calls().front(), QStringList{address});
+        QTRY_COMPARE(stub.TCalls().size(), 1);
+        QCOMPARE(stub.TCalls().front(), QStringList{address});
     }
 
     void aCommandInTheAddressIsNotRun() {
@@ -36,8 +36,8 @@ class TShellTest : public QObject {
         const QString address =
             QStringLiteral("http://x.example/$(touch %1)`touch %1`;touch %1").arg(marker);
         OpenUrl(address);
-        QTRY_COMPARE(stub.Calls().size(), 1);
-        QCOMPARE(stub.Calls().front(), QStringList{address});
+        QTRY_COMPARE(stub.TCalls().size(), 1);
+        QCOMPARE(stub.TCalls().front(), QStringList{address});
         QVERIFY(!QFileInfo::exists(marker));
     }
 };

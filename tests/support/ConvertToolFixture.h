@@ -19,10 +19,10 @@ inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-class ConvertToolFixture : public ::testing::Test {
+class TConvertToolFixture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir = new TempDir;
+        dir = new TTempDir;
         dict = dir->Write("dict.dat", format::EncodeDictionary(kToolWords));
     }
     static void TearDownTestSuite() {
@@ -31,13 +31,13 @@ class ConvertToolFixture : public ::testing::Test {
     }
 
     // The tool with --dict and the suite's dictionary before args.
-    static ProgramResult Run(std::vector<std::string> args, const std::string& input = {},
-                             Stdout where = Stdout::File) {
+    static TProgramResult Run(std::vector<std::string> args, const std::string& input = {},
+                              TStdout where = TStdout::File) {
         args.insert(args.begin(), {"--dict", dict});
         return RunProgramTo(KEYLOOM_CONVERT, args, where, input);
     }
 
-    static inline TempDir* dir = nullptr;
+    static inline TTempDir* dir = nullptr;
     static inline std::string dict;
 };
 

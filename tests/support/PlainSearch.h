@@ -13,10 +13,10 @@
 
 namespace keyloom::testing {
 
-using Lines = std::vector<std::string>;
+using TLines = std::vector<std::string>;
 
 inline void PlainExpand(TDictionary& dictionary, const std::string& prefix, const std::string& rest,
-                        Lines& results) {
+                        TLines& results) {
     if (rest.empty()) {
         if (ClassifyNumber(prefix) == ncLetters) {
             results.push_back(prefix);
@@ -46,7 +46,7 @@ inline int PlainCompare(const std::string& a, const std::string& b) {
     return count(a) > count(b) ? -1 : (count(a) < count(b) ? 1 : 0);
 }
 
-inline void PlainQuickSort(Lines& list, int l, int r) {
+inline void PlainQuickSort(TLines& list, int l, int r) {
     do {
         int i = l;
         int j = r;
@@ -76,8 +76,8 @@ inline void PlainQuickSort(Lines& list, int l, int r) {
     } while (l < r);
 }
 
-inline Lines PlainSearch(TDictionary& dictionary, const std::string& number) {
-    Lines results;
+inline TLines PlainSearch(TDictionary& dictionary, const std::string& number) {
+    TLines results;
     PlainExpand(dictionary, "", number, results);
     if (results.size() > 1) {
         PlainQuickSort(results, 0, static_cast<int>(results.size()) - 1);

@@ -22,18 +22,18 @@ extern char** environ;
 
 namespace keyloom::testing {
 
-struct ProgramResult {
+struct TProgramResult {
     int status = -1;
-    std::string out;  // Stdout::File only
+    std::string out;  // TStdout::File only
     std::string err;
-    std::size_t lines = 0;  // Stdout::CountedPipe: newlines read
+    std::size_t lines = 0;  // TStdout::CountedPipe: newlines read
 };
 
-enum class Stdout { File, Full, Closed, ClosedPipe, ClosedPipeSigpipeIgnored, CountedPipe };
+enum class TStdout { File, Full, Closed, ClosedPipe, ClosedPipeSigpipeIgnored, CountedPipe };
 
-inline ProgramResult RunProgramTo(const std::string& program, const std::vector<std::string>& args,
-                                  Stdout where, const std::string& input = {}) {
-    TempDir dir;
+inline TProgramResult RunProgramTo(const std::string& program, const std::vector<std::string>& args,
+                                   TStdout where, const std::string& input = {}) {
+    TTempDir dir;
     const auto in = dir.Write("in", input);
     const auto out = (dir.Path() / "out").string();
     const auto err = (dir.Path() / "err").string();
@@ -43,19 +43,19 @@ inline ProgramResult RunProgramTo(const std::string& program, const std::vector<
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int pipeEnds[2] = {-1, -1};
     switch (where) {
-        case Stdout::File:
+        case TStdout::File:
             posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                              0600);
             break;
-        case Stdout::Full:
+        case TStdout::Full:
             posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
             break;
-        case Stdout::Closed:
+        case TStdout::Closed:
             posix_spawn_file_actions_addclose(&actions, 1);
             break;
-        case Stdout::ClosedPipe:
-        case Stdout::ClosedPipeSigpipeIgnored:
-        case Stdout::CountedPipe:
+        case TStdout::ClosedPipe:
+        case TStdout::ClosedPipeSigpipeIgnored:
+        case TStdout::CountedPipe:
             if (::pipe(pipeEnds) != 0) {
                 return {};
             }
@@ -64,20 +64,20 @@ inline ProgramResult RunProgramTo(const std::string& program, const std::vector<
             posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
             break;
     }
-    if (where == Stdout::ClosedPipe || where == Stdout::ClosedPipeSigpipeIgnored) {
+    if (where == TStdout::ClosedPipe || where == TStdout::ClosedPipeSigpipeIgnored) {
         ::close(pipeEnds[0]);  // nobody will read
         pipeEnds[0] = -1;
     }
     // An ignored signal stays ignored across exec, as under some shells.
     const auto previous =
-        std::signal(SIGPIPE, where == Stdout::ClosedPipeSigpipeIgnored ? SIG_IGN : SIG_DFL);
+        std::signal(SIGPIPE, where == TStdout::ClosedPipeSigpipeIgnored ? SIG_IGN : SIG_DFL);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    ProgramResult result;
+    TProgramResult result;
     const bool started =
         posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
     std::signal(SIGPIPE, previous);
@@ -104,14 +104,14 @@ inline ProgramResult RunProgramTo(const std::string& program, const std::vector<
         text << std::ifstream(path, std::ios::binary).rdbuf();
         return text.str();
     };
-    result.out = where == Stdout::File ? slurp(out) : "";
+    result.out = where == TStdout::File ? slurp(out) : "";
     result.err = slurp(err);
     return result;
 }
 
-inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& input = {}) {
-    return RunProgramTo(program, args, Stdout::File, input);
+inline TProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& input = {}) {
+    return RunProgramTo(program, args, TStdout::File, input);
 }
 
 }  // namespace keyloom::testing

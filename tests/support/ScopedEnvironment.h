@@ -7,14 +7,14 @@
 
 namespace keyloom::testing {
 
-class ScopedEnvironment {
+class TScopedEnvironment {
   public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    TScopedEnvironment(const char* name, const std::string& value) : name_(name) {
         ::setenv(name, value.c_str(), 1);
     }
-    ~ScopedEnvironment() { ::unsetenv(name_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~TScopedEnvironment() { ::unsetenv(name_); }
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
 
   private:
     const char* name_;

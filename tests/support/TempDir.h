@@ -10,19 +10,19 @@
 
 namespace keyloom::testing {
 
-class TempDir {
+class TTempDir {
   public:
-    TempDir() {
+    TTempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "keyloom-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("mkdtemp failed");
     }
-    ~TempDir() {
+    ~TTempDir() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TTempDir(const TTempDir&) = delete;
+    TTempDir& operator=(const TTempDir&) = delete;
 
     std::filesystem::path Path() const { return path_; }
 

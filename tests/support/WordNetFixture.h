@@ -16,9 +16,9 @@
 
 namespace keyloom::testing {
 
-struct FixtureSynset {
+struct TFixtureSynset {
     std::string id;
-    wordnet::PartOfSpeech pos = wordnet::PartOfSpeech::Noun;
+    wordnet::TPartOfSpeech pos = wordnet::TPartOfSpeech::Noun;
     std::vector<std::string> words;  // as in the file, e.g. "hot_tub", "galore(ip)"
     struct Link {
         std::string symbol;
@@ -30,30 +30,30 @@ struct FixtureSynset {
     bool satellite = false;
 };
 
-struct FixtureExceptions {
-    wordnet::PartOfSpeech pos;
+struct TFixtureExceptions {
+    wordnet::TPartOfSpeech pos;
     std::string inflected;
     std::vector<std::string> bases;
 };
 
-inline char PosChar(wordnet::PartOfSpeech pos) {
+inline char PosChar(wordnet::TPartOfSpeech pos) {
     return "nvar"[static_cast<int>(pos)];
 }
 
 // Writes index.*, data.* and *.exc (empty where the table has nothing) to
 // the folder and returns each synset's offset by id.
 inline std::map<std::string, std::uint32_t> WriteWordNet(
-    const std::filesystem::path& folder, const std::vector<FixtureSynset>& synsets,
-    const std::vector<FixtureExceptions>& exceptions = {}) {
-    using wordnet::PartOfSpeech;
+    const std::filesystem::path& folder, const std::vector<TFixtureSynset>& synsets,
+    const std::vector<TFixtureExceptions>& exceptions = {}) {
+    using wordnet::TPartOfSpeech;
     const std::string licence =
         "  1 This is a fixture, not WordNet.  \n  2 Its lines sort first.  \n";
     std::map<std::string, std::uint32_t> offsets;
-    std::map<std::string, PartOfSpeech> posOf;
+    std::map<std::string, TPartOfSpeech> posOf;
     for (const auto& s : synsets) {
         posOf[s.id] = s.pos;
     }
-    auto line = [&](const FixtureSynset& s) {
+    auto line = [&](const TFixtureSynset& s) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%08u 00 %c %02zx ", offsets[s.id],
                       s.satellite ? 's' : PosChar(s.pos), s.words.size());
@@ -68,12 +68,12 @@ inline std::map<std::string, std::uint32_t> WriteWordNet(
                           offsets[p.target], PosChar(posOf.at(p.target)), p.words.c_str());
             text += buffer;
         }
-        if (s.pos == PartOfSpeech::Verb) {
+        if (s.pos == TPartOfSpeech::Verb) {
             text += " 01 + 08 00";
         }
         return text + " | " + s.gloss + "  \n";
     };
-    std::map<PartOfSpeech, std::string> data;
+    std::map<TPartOfSpeech, std::string> data;
     for (int pass = 0; pass < 2; ++pass) {  // offsets are fixed width: lengths first
         data.clear();
         for (const auto pos : wordnet::kPartsOfSpeech) {
@@ -88,7 +88,7 @@ inline std::map<std::string, std::uint32_t> WriteWordNet(
         std::vector<std::uint32_t> offsets;
         std::set<std::string> symbols;
     };
-    std::map<PartOfSpeech, std::map<std::string, Lemma>> index;
+    std::map<TPartOfSpeech, std::map<std::string, Lemma>> index;
     for (const auto& s : synsets) {
         for (auto w : s.words) {
             w = w.substr(0, w.find('('));

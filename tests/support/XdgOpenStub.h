@@ -34,7 +34,7 @@ class TXdgOpenStub {
     TXdgOpenStub& operator=(const TXdgOpenStub&) = delete;
 
     // The argument lists of the runs so far, in no particular order.
-    QList<QStringList> Calls() const {
+    QList<QStringList> TCalls() const {
         QList<QStringList> calls;
         const QDir dir(dir_.filePath(QStringLiteral("calls")));
         for (const QString& name : dir.entryList({QStringLiteral("*.call")}, QDir::Files)) {

@@ -26,25 +26,25 @@ struct BatchResult {
 };
 
 // The batch's blocks into a string and its messages into a list.
-class StringBatchOutput : public BatchOutput {
+class StringBatchOutput : public TBatchOutput {
   public:
     explicit StringBatchOutput(BatchResult& result) : result_(result), blocks_(result.out) {}
-    OutputBuffer& Blocks() override { return blocks_; }
+    TOutputBuffer& Blocks() override { return blocks_; }
     bool Interactive() const override { return false; }
     void Report(const std::string& message) override { result_.messages.push_back(message); }
 
   private:
     BatchResult& result_;
-    StringOutput blocks_;
+    TStringOutput blocks_;
 };
 
-BatchResult RunOn(TDictionary& dictionary, const std::string& input, OutputForm form,
+BatchResult RunOn(TDictionary& dictionary, const std::string& input, TOutputForm form,
                   unsigned jobs) {
     const int in = ::memfd_create("in", MFD_CLOEXEC);
     EXPECT_EQ(::write(in, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     ::lseek(in, 0, SEEK_SET);
-    const Converter converter(dictionary, BatchSettings{});
-    LineReader lines(in, 4096);
+    const TConverter converter(dictionary, TBatchSettings{});
+    TLineReader lines(in, 4096);
     BatchResult result{0, {}, {}};
     {
         StringBatchOutput output(result);
@@ -55,7 +55,7 @@ BatchResult RunOn(TDictionary& dictionary, const std::string& input, OutputForm 
 }
 
 TEST(BatchThreads, AnyNumberOfThreadsWritesWhatOneWrites) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     TDictionary dictionary;
     dictionary.Open(dir.Write("dict.dat", format::EncodeDictionary(testing::kToolWords)));
     dictionary.LoadWords();
@@ -78,7 +78,8 @@ TEST(BatchThreads, AnyNumberOfThreadsWritesWhatOneWrites) {
         {"nothing", ""},
     };
     for (const auto& [name, input] : inputs) {
-        for (const OutputForm form : {OutputForm::Lines, OutputForm::Json, OutputForm::JsonLines}) {
+        for (const TOutputForm form :
+             {TOutputForm::TLines, TOutputForm::Json, TOutputForm::JsonLines}) {
             SCOPED_TRACE(std::string(name) + " form " + std::to_string(static_cast<int>(form)));
             const auto one = RunOn(dictionary, input, form, 1);
             for (const unsigned jobs : {2u, 5u}) {

@@ -17,7 +17,7 @@
 namespace keyloom {
 namespace {
 
-using testing::Stdout;
+using testing::TStdout;
 using Args = std::vector<std::string>;
 
 const std::string kTryHelp = "Try 'keyloom-convert --help' for more information.\n";
@@ -28,7 +28,7 @@ std::string Huge() {
     return testing::OneDigitGroups(40);
 }
 
-class ConvertConventions : public testing::ConvertToolFixture {};
+class ConvertConventions : public testing::TConvertToolFixture {};
 
 TEST_F(ConvertConventions, OptionsTakeTheirValueJoinedOrNextAndMayBeShortened) {
     // 22233 has two suggestions with these words.
@@ -106,22 +106,22 @@ TEST_F(ConvertConventions, UsageErrorsNameTheProgramAndExit2) {
 TEST_F(ConvertConventions, FailedWritesAreReportedAndAClosedPipeIsQuietUnlessSigpipeIsIgnored) {
     const std::string tenGroups = "2-2-2-2-2-2-2-2-2-2";  // 1023 results, more than one write
     for (const Args& args : {Args{"228"}, Args{tenGroups, tenGroups, tenGroups}, Args{"--help"}}) {
-        auto result = Run(args, {}, Stdout::Full);
+        auto result = Run(args, {}, TStdout::Full);
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "keyloom-convert: write error: No space left on device\n");
-        result = Run(args, {}, Stdout::Closed);
+        result = Run(args, {}, TStdout::Closed);
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "keyloom-convert: write error: Bad file descriptor\n");
-        result = Run(args, {}, Stdout::ClosedPipe);
+        result = Run(args, {}, TStdout::ClosedPipe);
         EXPECT_EQ(result.status, 128 + SIGPIPE) << args[0];
         EXPECT_EQ(result.err, "");
         // A caller that ignores SIGPIPE hears of the pipe, as from coreutils.
-        result = Run(args, {}, Stdout::ClosedPipeSigpipeIgnored);
+        result = Run(args, {}, TStdout::ClosedPipeSigpipeIgnored);
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "keyloom-convert: write error: Broken pipe\n");
     }
     // Nothing to write: a closed standard output is no failure.
-    EXPECT_EQ(Run({""}, {}, Stdout::Closed).err, "");
+    EXPECT_EQ(Run({""}, {}, TStdout::Closed).err, "");
 }
 
 TEST_F(ConvertConventions, BatchGoesOnAfterAFailedText) {
@@ -154,7 +154,8 @@ TEST_F(ConvertConventions, UnreadableDictionaryFailsOnlyTheTextsThatNeedIt) {
         "keyloom-convert: Cannot open the file \"" + missing + "\".: No such file or directory\n";
     for (const char* jobs : {"1", "2"}) {
         const auto result = testing::RunProgramTo(
-            KEYLOOM_CONVERT, {"--dict", missing, "-j", jobs, "222", "abc", "0", "2"}, Stdout::File);
+            KEYLOOM_CONVERT, {"--dict", missing, "-j", jobs, "222", "abc", "0", "2"},
+            TStdout::File);
         EXPECT_EQ(result.out, "\n222\n\nnot found\n\n") << jobs;
         EXPECT_EQ(result.err, why + why);
         EXPECT_EQ(result.status, 2);
@@ -257,7 +258,7 @@ TEST(ConvertBound, ListsEveryResultTheMachineCanHold) {
     // Seven groups of 22 with the bundled words: ten million lines, more
     // than any fixed bound of old let through.
     const auto result =
-        testing::RunProgramTo(KEYLOOM_CONVERT, {"22-22-22-22-22-22-22"}, Stdout::CountedPipe);
+        testing::RunProgramTo(KEYLOOM_CONVERT, {"22-22-22-22-22-22-22"}, TStdout::CountedPipe);
     EXPECT_EQ(result.lines, 9'999'999u);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
@@ -266,14 +267,14 @@ TEST(ConvertBound, ListsEveryResultTheMachineCanHold) {
 // The program finds the word lists of other languages beside itself, so it
 // runs here from a folder of its own.
 TEST(ConvertLanguages, LangPicksAWordListBesideTheProgram) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto program = dir.Path() / "keyloom-convert";
     std::filesystem::copy_file(KEYLOOM_CONVERT, program);
     dir.Write("dict-zz.dat", format::EncodeDictionary({"ZAP", "BAT"}));
     dir.Write("dict-en-GB.dat", format::EncodeDictionary({"COLOUR"}));
     dir.Write("dict.dat", format::EncodeDictionary({"CAT"}));
     const auto run = [&](const Args& args) {
-        return testing::RunProgramTo(program, args, Stdout::File);
+        return testing::RunProgramTo(program, args, TStdout::File);
     };
 
     EXPECT_EQ(run({"--lang", "zz", "228"}).out, "BAT\n");

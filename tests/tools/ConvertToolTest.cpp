@@ -26,12 +26,12 @@ void PrintTo(const ToolCase& c, std::ostream* os) {
 class ConvertTool : public ::testing::TestWithParam<ToolCase> {
   protected:
     static void SetUpTestSuite() {
-        dir = new testing::TempDir;
+        dir = new testing::TTempDir;
         dictPath = dir->Write(
             "dict.dat", format::EncodeDictionary({"A", "AB", "D", "BA", "E", "CAB", "BE", "AD"}));
     }
     static void TearDownTestSuite() { delete dir; }
-    static inline testing::TempDir* dir = nullptr;
+    static inline testing::TTempDir* dir = nullptr;
     static inline std::string dictPath;
 };
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Wrong phone number.\n\nWrong phone number.\n"}));
 
 TEST(ConvertToolErrors, DictionaryFailureGoesToStandardErrorWithStatus2) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto missing = (dir.Path() / "none.dat").string();
     auto result = RunProgram(KEYLOOM_CONVERT, {"--dict", missing, "228"});
     EXPECT_EQ(result.status, 2);

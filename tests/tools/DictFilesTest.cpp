@@ -41,7 +41,7 @@ std::vector<std::string> Leftovers(const fs::path& folder) {
 }
 
 TEST(DictFiles, OptionsFollowTheGnuConventions) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "cat\ndog\n");
     struct Case {
         std::vector<std::string> args;
@@ -88,7 +88,7 @@ TEST(DictFiles, OptionsFollowTheGnuConventions) {
 }
 
 TEST(DictFiles, TakesValuesJoinedAbbreviatedAndAfterTheEndOfOptions) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     dir.Write("-words.txt", "cat\nox\n");
     const auto out = (dir.Path() / "words.dat").string();
     const auto before = fs::current_path();
@@ -104,7 +104,7 @@ TEST(DictFiles, TakesValuesJoinedAbbreviatedAndAfterTheEndOfOptions) {
 }
 
 TEST(DictFiles, ReadsStandardInputForADash) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto out = (dir.Path() / "words.dat").string();
     const auto result =
         RunProgram(KEYLOOM_DICT, {"build", "-o", out, "-"}, "cat\ndog\nf\xC3\xBCnf\n");
@@ -116,7 +116,7 @@ TEST(DictFiles, ReadsStandardInputForADash) {
 }
 
 TEST(DictFiles, SystemFailuresSayWhy) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "cat\n");
     const auto out = (dir.Path() / "words.dat").string();
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -235,7 +235,7 @@ TEST(DictFiles, OutputReplacesOnlyRegularFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::TempDir dir;
+        testing::TTempDir dir;
         const auto list = dir.Write("list.txt", "cat\ndog\n");
         const auto out = c.setUp(dir.Path());
         const auto result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, list});
@@ -251,7 +251,7 @@ TEST(DictFiles, OutputReplacesOnlyRegularFiles) {
 }
 
 TEST(DictFiles, RefusalsNameTheKindOfFile) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "cat\n");
     ::mkfifo((dir.Path() / "fifo").c_str(), 0644);
     fs::create_symlink(dir.Path() / "fifo", dir.Path() / "link");
@@ -272,7 +272,7 @@ TEST(DictFiles, RefusalsNameTheKindOfFile) {
     }
 }
 
-using testing::ScopedEnvironment;
+using testing::TScopedEnvironment;
 
 // A disk that fills up part way, before and after the header: the old
 // dictionary stays as it was, no temporary file is left, and the message
@@ -286,14 +286,14 @@ TEST(DictFiles, AFullDiskLeavesTheOldDictionary) {
     }
     for (const char* limit : {"0", "100", "544", "3000"}) {
         SCOPED_TRACE(limit);
-        testing::TempDir dir;
+        testing::TTempDir dir;
         const auto out = dir.Write("words.dat", "old dictionary");
         const auto words = dir.Write("list.txt", list);
-        testing::ProgramResult result;
+        testing::TProgramResult result;
         {
-            const ScopedEnvironment preload("LD_PRELOAD", KEYLOOM_WRITE_LIMIT_LIBRARY);
-            const ScopedEnvironment full("KEYLOOM_WRITE_LIMIT", limit);
-            const ScopedEnvironment asan("ASAN_OPTIONS", "verify_asan_link_order=0");
+            const TScopedEnvironment preload("LD_PRELOAD", KEYLOOM_WRITE_LIMIT_LIBRARY);
+            const TScopedEnvironment full("KEYLOOM_WRITE_LIMIT", limit);
+            const TScopedEnvironment asan("ASAN_OPTIONS", "verify_asan_link_order=0");
             result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, words});
         }
         EXPECT_EQ(result.status, 2);
@@ -305,13 +305,13 @@ TEST(DictFiles, AFullDiskLeavesTheOldDictionary) {
 }
 
 TEST(DictFiles, AFailedWriteToStandardOutputIsAnError) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "cat\n");
     const auto out = (dir.Path() / "words.dat").string();
     const std::vector<std::string> commands[] = {
         {"--help"}, {"--version"}, {"info", KEYLOOM_BUNDLED_DICT}, {"build", "-o", out, list}};
     for (const auto& args : commands) {
-        const auto result = testing::RunProgramTo(KEYLOOM_DICT, args, testing::Stdout::Full);
+        const auto result = testing::RunProgramTo(KEYLOOM_DICT, args, testing::TStdout::Full);
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "keyloom-dict: write error: No space left on device\n") << args[0];
     }

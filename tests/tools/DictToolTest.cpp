@@ -37,7 +37,7 @@ WordLevels ReadLevels(const std::string& path) {
 }
 
 TEST(DictTool, BuildsASortedDictionaryAndDescribesIt) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "zebra\r\nAaron's\napple\nApple\nox\n");
     const auto out = (dir.Path() / "words.dat").string();
     auto result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, "--min-length", "3", list});
@@ -57,7 +57,7 @@ TEST(DictTool, BuildsASortedDictionaryAndDescribesIt) {
 }
 
 TEST(DictTool, BadInputLeavesNoOutputFile) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto out = (dir.Path() / "words.dat").string();
     const std::vector<std::vector<std::string>> failures = {
         {"build", "-o", out, (dir.Path() / "missing.txt").string()},
@@ -76,7 +76,7 @@ TEST(DictTool, BadInputLeavesNoOutputFile) {
 }
 
 TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
-    testing::TempDir scowl;
+    testing::TTempDir scowl;
     scowl.Write("english-words.10", "the\ncall\nball's\n");
     scowl.Write("english-words.35", "ball\ncalk\ncaf\xC3\xA9\n");
     scowl.Write("english-words.50", "call\nCalk\n");
@@ -87,7 +87,7 @@ TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
     scowl.Write("english-upper.50", "FedEx\n");
     scowl.Write("english-abbreviations.20", "USPS\n");
     scowl.Write("english-abbreviations.35", "GMT\n");
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto out = (dir.Path() / "words.dat").string();
     auto result = RunProgram(
         KEYLOOM_DICT, {"build", "--scowl", scowl.Path().string(), "-o", out, "--max-level", "50",
@@ -118,7 +118,7 @@ TEST(DictTool, BuildsFromScowlWithTheMostCommonLevelOfEachWord) {
 }
 
 TEST(DictTool, InfoShowsNoLevelsForAPlainList) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto out = (dir.Path() / "words.dat").string();
     ASSERT_EQ(RunProgram(KEYLOOM_DICT, {"build", "-o", out, dir.Write("l", "cat\n")}).status, 0);
     const auto result = RunProgram(KEYLOOM_DICT, {"info", out});
@@ -129,7 +129,7 @@ TEST(DictTool, InfoShowsNoLevelsForAPlainList) {
 // The records in a sparse file's holes count as empty words of level 0
 // without being read one by one; the data's records count as they say.
 TEST(DictTool, InfoCountsTheLevelsOfASparseFile) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     constexpr std::int32_t kSize = 4;
     constexpr std::int32_t kCount = 0x7FFFFFFF / kSize;
     const auto path = dir.Write(
@@ -160,7 +160,7 @@ TEST(DictTool, BundledDictionaryHoldsTheWordList) {
 }
 
 TEST(DictTool, LeavesOutOffensiveWordsUnlessAskedToKeepThem) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "call\nfuck\nNigger\nscunthorpe\n");
     const auto out = (dir.Path() / "words.dat").string();
     auto result = RunProgram(KEYLOOM_DICT, {"build", "-o", out, list});

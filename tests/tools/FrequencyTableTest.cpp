@@ -9,9 +9,9 @@
 namespace keyloom::wordlist {
 namespace {
 
-TEST(FrequencyTable, ZipfTenthsFromCountsAndTheTotal) {
+TEST(TFrequencyTable, ZipfTenthsFromCountsAndTheTotal) {
     // A billion words in all: a count is uses in a billion, Zipf its log10.
-    const FrequencyTable table(
+    const TFrequencyTable table(
         "# comment\n#total 1000000000\nTHE\t50000000\nCALL\t1000000\n"
         "BASH\t3000\nRARE\t1\n");
     const std::pair<const char*, int> cases[] = {{"THE", 77}, {"CALL", 60},  {"BASH", 35},
@@ -21,19 +21,19 @@ TEST(FrequencyTable, ZipfTenthsFromCountsAndTheTotal) {
     }
 }
 
-TEST(FrequencyTable, WithoutATotalTheCountsAreTheCorpus) {
-    const FrequencyTable table("A\t10\nB\t90\n");
+TEST(TFrequencyTable, WithoutATotalTheCountsAreTheCorpus) {
+    const TFrequencyTable table("A\t10\nB\t90\n");
     EXPECT_EQ(table.ByteOf("B"), 90);  // 0.9 of a billion: Zipf 8.95
 }
 
-TEST(FrequencyTable, MalformedLinesAreRefused) {
+TEST(TFrequencyTable, MalformedLinesAreRefused) {
     for (const char* text : {"THE 12\n", "THE\t\n", "THE\t12x\n", "#total many\n"}) {
-        EXPECT_THROW(FrequencyTable{text}, keyloom::Exception) << text;
+        EXPECT_THROW(TFrequencyTable{text}, keyloom::Exception) << text;
     }
 }
 
-TEST(FrequencyTable, BuiltinTableHoldsEverydayWords) {
-    const auto& table = FrequencyTable::Builtin();
+TEST(TFrequencyTable, BuiltinTableHoldsEverydayWords) {
+    const auto& table = TFrequencyTable::Builtin();
     EXPECT_GT(table.Size(), 50000u);
     EXPECT_GT(table.ByteOf("CASH"), table.ByteOf("BASH"));
     EXPECT_GT(table.ByteOf("BASH"), 0);

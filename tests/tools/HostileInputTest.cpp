@@ -29,9 +29,9 @@ namespace keyloom {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgramResult;
-using testing::ScopedEnvironment;
-using testing::Stdout;
+using testing::TProgramResult;
+using testing::TScopedEnvironment;
+using testing::TStdout;
 using Args = std::vector<std::string>;
 
 std::string Slurp(const fs::path& path) {
@@ -42,7 +42,7 @@ std::string Slurp(const fs::path& path) {
 using testing::Contains;
 using testing::OneDigitGroups;
 
-class HostileConvert : public testing::ConvertToolFixture {};
+class HostileConvert : public testing::TConvertToolFixture {};
 
 // Threads give what one thread gives, byte for byte, whatever the mix of
 // small outcomes, outcomes too big to make ahead, failures, lines too long
@@ -152,12 +152,12 @@ TEST_F(HostileConvert, AStopSignalEndsTheOutputAtALineEnd) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const Args& args : {Args{"--jobs", "1"}, Args{"--jobs", "2"}, Args{"--json"}}) {
             SCOPED_TRACE(std::to_string(signal) + " " + args[0]);
-            ProgramResult result;
+            TProgramResult result;
             {
-                const ScopedEnvironment preload("LD_PRELOAD", KEYLOOM_WRITE_LIMIT_LIBRARY);
-                const ScopedEnvironment at("KEYLOOM_SIGNAL_AT_WRITE", "3");
-                const ScopedEnvironment which("KEYLOOM_SIGNAL", std::to_string(signal));
-                const ScopedEnvironment asan("ASAN_OPTIONS", "verify_asan_link_order=0");
+                const TScopedEnvironment preload("LD_PRELOAD", KEYLOOM_WRITE_LIMIT_LIBRARY);
+                const TScopedEnvironment at("KEYLOOM_SIGNAL_AT_WRITE", "3");
+                const TScopedEnvironment which("KEYLOOM_SIGNAL", std::to_string(signal));
+                const TScopedEnvironment asan("ASAN_OPTIONS", "verify_asan_link_order=0");
                 result = Run(args, input);
             }
             EXPECT_EQ(result.status, 128 + signal);
@@ -255,7 +255,7 @@ TEST(HostileDict, DamagedListsAreRefusedOrMended) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::TempDir dir;
+        testing::TTempDir dir;
         const auto list = dir.Write("list.txt", c.list);
         const auto out = dir.Write("words.dat", "old dictionary");
         Args args{"build", "-o", out};
@@ -285,7 +285,7 @@ TEST(HostileDict, DamagedListsAreRefusedOrMended) {
 
 // The output may not be one of the lists read, by any name.
 TEST(HostileDict, AnOutputThatIsAnInputIsRefused) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     const auto list = dir.Write("list.txt", "cat\ndog\n");
     const auto other = dir.Write("other.txt", "bat\n");
     fs::create_hard_link(list, dir.Path() / "hard.txt");
@@ -312,7 +312,7 @@ TEST(HostileDict, AnOutputThatIsAnInputIsRefused) {
 // A FIFO or a folder among SCOWL's lists is refused, never waited on.
 TEST(HostileDict, ScowlListsMustBeRegularFiles) {
     for (const bool fifo : {true, false}) {
-        testing::TempDir dir;
+        testing::TTempDir dir;
         const auto scowl = dir.Path() / "scowl";
         fs::create_directory(scowl);
         std::ofstream(scowl / "english-words.10") << "cat\n";
@@ -337,7 +337,7 @@ TEST(HostileDict, AStopSignalLeavesNoTemporaryFile) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const char* at : {"1"}) {
             SCOPED_TRACE(std::to_string(signal) + " at write " + at);
-            testing::TempDir dir;
+            testing::TTempDir dir;
             std::string words;
             for (char a = 'a'; a <= 'z'; ++a) {
                 for (char b = 'a'; b <= 'z'; ++b) {
@@ -346,12 +346,12 @@ TEST(HostileDict, AStopSignalLeavesNoTemporaryFile) {
             }
             const auto list = dir.Write("list.txt", words);
             const auto out = dir.Write("words.dat", "old dictionary");
-            ProgramResult result;
+            TProgramResult result;
             {
-                const ScopedEnvironment preload("LD_PRELOAD", KEYLOOM_WRITE_LIMIT_LIBRARY);
-                const ScopedEnvironment when("KEYLOOM_SIGNAL_AT_WRITE", at);
-                const ScopedEnvironment which("KEYLOOM_SIGNAL", std::to_string(signal));
-                const ScopedEnvironment asan("ASAN_OPTIONS", "verify_asan_link_order=0");
+                const TScopedEnvironment preload("LD_PRELOAD", KEYLOOM_WRITE_LIMIT_LIBRARY);
+                const TScopedEnvironment when("KEYLOOM_SIGNAL_AT_WRITE", at);
+                const TScopedEnvironment which("KEYLOOM_SIGNAL", std::to_string(signal));
+                const TScopedEnvironment asan("ASAN_OPTIONS", "verify_asan_link_order=0");
                 result = testing::RunProgram(KEYLOOM_DICT, {"build", "-o", out, list});
             }
             EXPECT_EQ(result.status, 128 + signal);

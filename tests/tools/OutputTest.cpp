@@ -30,9 +30,9 @@ TEST(JsonString, EscapesEverythingThatIsNotPrintableAscii) {
 TEST(JsonOutcome, NamesTheKindAndListsTheResults) {
     std::string text;
     {
-        StringOutput out(text);
-        WriteJson({"1-800-cab", "1-800-CAB", OutcomeKind::Digits, {"1-800-222"}}, out);
-        WriteJson({" 0", "0", OutcomeKind::NotFound, {}}, out);
+        TStringOutput out(text);
+        WriteJson({"1-800-cab", "1-800-CAB", TOutcomeKind::Digits, {"1-800-222"}}, out);
+        WriteJson({" 0", "0", TOutcomeKind::NotFound, {}}, out);
     }
     EXPECT_EQ(text,
               "{\"input\":\"1-800-cab\",\"text\":\"1-800-CAB\",\"kind\":\"digits\","
@@ -44,20 +44,20 @@ TEST(JsonOutcome, NamesTheKindAndListsTheResults) {
 // several, and a failed text with its message.
 TEST(JsonOutcome, WritesResultListsAndFailures) {
     const auto listed = [](std::vector<std::uint32_t> order) {
-        TextOutcome outcome{"228", "228", OutcomeKind::Phonewords};
+        TTextOutcome outcome{"228", "228", TOutcomeKind::Phonewords};
         outcome.phonewords = TResultList(3, "CATACTBAT", std::move(order));
         return outcome;
     };
-    TextOutcome failed{"2-2", "2-2", OutcomeKind::Failed};
+    TTextOutcome failed{"2-2", "2-2", TOutcomeKind::Failed};
     failed.error = "Cannot open the file \"x\".: Permission denied";
     std::string json;
     std::string lines;
     {
-        StringOutput out(json);
+        TStringOutput out(json);
         WriteJson(listed({2}), out);
         WriteJson(listed({1, 0, 2}), out);
         WriteJson(failed, out);
-        StringOutput plain(lines);
+        TStringOutput plain(lines);
         WriteLines(listed({1, 0, 2}), plain);
         WriteLines(failed, plain);
     }

@@ -12,19 +12,19 @@
 namespace keyloom::wordlist {
 namespace {
 
-using wordnet::PartOfSpeech;
+using wordnet::TPartOfSpeech;
 
 TEST(Phrases, TwoWordLemmasOfLettersFromEveryPartOfSpeechOnce) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     testing::WriteWordNet(
-        dir.Path(), {{"tub", PartOfSpeech::Noun, {"hot_tub", "tub", "hot_tub_bath"}, {}, "a tub"},
-                     {"rc", PartOfSpeech::Noun, {"Red_Cross"}, {}, "an organisation"},
-                     {"xray", PartOfSpeech::Noun, {"x-ray_tube", "o'clock_tower"}, {}, "x"},
-                     {"first", PartOfSpeech::Noun, {"1st_class", "class_a"}, {}, "first"},
-                     {"go", PartOfSpeech::Verb, {"hot_tub", "go_on", "go__on"}, {}, "continue"},
-                     {"adj", PartOfSpeech::Adjective, {"well_off(p)"}, {}, "rich"},
-                     {"adv", PartOfSpeech::Adverb, {"by_far", "_far"}, {}, "much"}});
-    wordnet::WordNet wordnet(dir.Path());
+        dir.Path(), {{"tub", TPartOfSpeech::Noun, {"hot_tub", "tub", "hot_tub_bath"}, {}, "a tub"},
+                     {"rc", TPartOfSpeech::Noun, {"Red_Cross"}, {}, "an organisation"},
+                     {"xray", TPartOfSpeech::Noun, {"x-ray_tube", "o'clock_tower"}, {}, "x"},
+                     {"first", TPartOfSpeech::Noun, {"1st_class", "class_a"}, {}, "first"},
+                     {"go", TPartOfSpeech::Verb, {"hot_tub", "go_on", "go__on"}, {}, "continue"},
+                     {"adj", TPartOfSpeech::Adjective, {"well_off(p)"}, {}, "rich"},
+                     {"adv", TPartOfSpeech::Adverb, {"by_far", "_far"}, {}, "much"}});
+    wordnet::TWordNet wordnet(dir.Path());
     EXPECT_EQ(WordNetCollocations(wordnet),
               (std::vector<std::string>{"BY FAR", "CLASS A", "GO ON", "HOT TUB", "RED CROSS",
                                         "WELL OFF"}));

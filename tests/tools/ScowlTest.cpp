@@ -8,7 +8,7 @@ namespace keyloom::wordlist {
 namespace {
 
 TEST(Scowl, TakesEachKindOfListUpToItsOwnLevel) {
-    testing::TempDir dir;
+    testing::TTempDir dir;
     for (const char* name :
          {"english-words.10", "english-words.50", "english-words.60", "american-words.35",
           "british-words.10", "english-upper.35", "english-upper.50", "american-proper-names.35",

@@ -153,7 +153,7 @@ TEST(SuggestTool, JsonSaysHowManyLettersAreDialled) {
     EXPECT_NE(exact.out, "1-800-MATTRESS\n");
 }
 
-std::vector<std::string> Lines(const std::string& out) {
+std::vector<std::string> TLines(const std::string& out) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
@@ -163,7 +163,7 @@ std::vector<std::string> Lines(const std::string& out) {
 }
 
 TEST(SuggestTool, CashBeforeBash) {
-    const auto lines = Lines(
+    const auto lines = TLines(
         RunProgram(KEYLOOM_CONVERT, {"--dict", KEYLOOM_BUNDLED_DICT, "--suggest", "2274"}).out);
     const auto cash = std::find(lines.begin(), lines.end(), "CASH");
     ASSERT_NE(cash, lines.end());
@@ -182,7 +182,7 @@ TEST(SuggestTool, ATopicLeadsToItsWords) {
             KEYLOOM_CONVERT,
             {"--dict", KEYLOOM_BUNDLED_DICT, "--suggest", "--top", "1", "--topic", topic, number});
         EXPECT_EQ(result.status, 0) << result.err;
-        const auto first = Lines(result.out);
+        const auto first = TLines(result.out);
         ASSERT_EQ(first.size(), 1u) << result.out;
         EXPECT_NE(std::find(firsts.begin(), firsts.end(), first[0]), firsts.end())
             << topic << ": " << first[0];
@@ -196,7 +196,7 @@ TEST(SuggestTool, ExplainGivesTheCostInParts) {
     const auto result = RunProgram(KEYLOOM_CONVERT, {"--dict", KEYLOOM_BUNDLED_DICT, "--suggest",
                                                      "--top", "1", "--explain", "18004633339"});
     EXPECT_EQ(result.status, 0) << result.err;
-    const auto lines = Lines(result.out);
+    const auto lines = TLines(result.out);
     ASSERT_EQ(lines.size(), 2u) << result.out;
     EXPECT_EQ(lines[0], "1-800-GO-FEDEX");
     const std::string& why = lines[1];
@@ -218,7 +218,7 @@ TEST(SuggestTool, ExplainGivesTheCostInParts) {
 TEST(SuggestTool, ExplanationsAddUpToTheRankingCost) {
     TDictionary dictionary;
     dictionary.Open(KEYLOOM_BUNDLED_DICT);
-    SuggestOptions options;
+    TSuggestOptions options;
     options.region = "US";
     options.explain = true;
     for (const char* number : {"18004633339", "18007332767", "2274", "5978592", "18002500612",

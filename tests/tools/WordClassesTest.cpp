@@ -12,17 +12,17 @@ namespace keyloom::wordlist {
 namespace {
 
 using namespace wordclass;
-using wordnet::PartOfSpeech;
+using wordnet::TPartOfSpeech;
 
 TEST(ClosedClasses, ParsesClassLinesAndRefusesAnythingElse) {
     const auto words = ParseClosedClasses(
         "# a comment\n\npronoun: I ME  # and a trailing one\r\n"
         "possessive: MY\npronoun: MY\nconjunction:FOR\npreposition: FOR\t TO\n");
-    const std::map<std::string, Mask> expected = {{"I", kPronoun},
-                                                  {"ME", kPronoun},
-                                                  {"MY", kPronoun | kDeterminer},
-                                                  {"FOR", kConnective},
-                                                  {"TO", kConnective}};
+    const std::map<std::string, TMask> expected = {{"I", kPronoun},
+                                                   {"ME", kPronoun},
+                                                   {"MY", kPronoun | kDeterminer},
+                                                   {"FOR", kConnective},
+                                                   {"TO", kConnective}};
     EXPECT_EQ(words, expected);
     const char* bad[] = {"I ME",        "pronouns: I", "noun: CAT",   ": I",
                          "pronoun: me", "pronoun: O'", "article: A-N"};
@@ -43,25 +43,25 @@ TEST(ClosedClasses, TheReviewedListParsesWithWordsOfSeveralClasses) {
     EXPECT_FALSE(words.contains("CALL"));
 }
 
-TEST(WordClasses, OpenClassesCountInflectedFormsThroughMorphy) {
-    testing::TempDir dir;
+TEST(TWordClasses, OpenClassesCountInflectedFormsThroughMorphy) {
+    testing::TTempDir dir;
     testing::WriteWordNet(dir.Path(),
-                          {{"flower", PartOfSpeech::Noun, {"flower"}, {}, "a bloom"},
-                           {"flower.v", PartOfSpeech::Verb, {"flower"}, {}, "to bloom"},
-                           {"call", PartOfSpeech::Verb, {"call"}, {}, "to telephone"},
-                           {"goose", PartOfSpeech::Noun, {"goose"}, {}, "a bird"},
-                           {"big", PartOfSpeech::Adjective, {"big"}, {}, "large"},
-                           {"tall", PartOfSpeech::Adjective, {"tall"}, {}, "high"},
-                           {"fast", PartOfSpeech::Adverb, {"fast"}, {}, "quickly"},
-                           {"a", PartOfSpeech::Noun, {"a"}, {}, "the letter"}},
-                          {{PartOfSpeech::Noun, "geese", {"goose"}},
-                           {PartOfSpeech::Adjective, "bigger", {"big"}},
-                           {PartOfSpeech::Noun, "oxen", {"ox"}}});  // a base WordNet lacks
-    wordnet::WordNet wordnet(dir.Path());
-    WordClasses classes(wordnet, "article: A\npronoun: WE\n");
+                          {{"flower", TPartOfSpeech::Noun, {"flower"}, {}, "a bloom"},
+                           {"flower.v", TPartOfSpeech::Verb, {"flower"}, {}, "to bloom"},
+                           {"call", TPartOfSpeech::Verb, {"call"}, {}, "to telephone"},
+                           {"goose", TPartOfSpeech::Noun, {"goose"}, {}, "a bird"},
+                           {"big", TPartOfSpeech::Adjective, {"big"}, {}, "large"},
+                           {"tall", TPartOfSpeech::Adjective, {"tall"}, {}, "high"},
+                           {"fast", TPartOfSpeech::Adverb, {"fast"}, {}, "quickly"},
+                           {"a", TPartOfSpeech::Noun, {"a"}, {}, "the letter"}},
+                          {{TPartOfSpeech::Noun, "geese", {"goose"}},
+                           {TPartOfSpeech::Adjective, "bigger", {"big"}},
+                           {TPartOfSpeech::Noun, "oxen", {"ox"}}});  // a base WordNet lacks
+    wordnet::TWordNet wordnet(dir.Path());
+    TWordClasses classes(wordnet, "article: A\npronoun: WE\n");
     struct Case {
         const char* word;
-        Mask mask;
+        TMask mask;
     };
     const Case cases[] = {
         {"FLOWER", kNoun | kVerb},
@@ -84,13 +84,13 @@ TEST(WordClasses, OpenClassesCountInflectedFormsThroughMorphy) {
     }
 }
 
-TEST(WordClasses, RealWordNetGivesTheClassesPeopleExpect) {
-    wordnet::WordNet wordnet(KEYLOOM_WORDNET_DIR);
-    WordClasses classes(wordnet);
+TEST(TWordClasses, RealWordNetGivesTheClassesPeopleExpect) {
+    wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
+    TWordClasses classes(wordnet);
     struct Case {
         const char* word;
-        Mask has;
-        Mask hasNot;
+        TMask has;
+        TMask hasNot;
     };
     const Case cases[] = {
         {"CALLS", kNoun | kVerb, kAdjective | kAdverb | kClosed},

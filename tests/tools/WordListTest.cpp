@@ -12,29 +12,29 @@ namespace keyloom::wordlist {
 namespace {
 
 TEST(WordList, FoldsToUpperCaseLettersOrNothing) {
-    const std::tuple<const char*, Encoding, const char*> cases[] = {
-        {"flower", Encoding::Utf8, "FLOWER"},
-        {"Aaron's", Encoding::Utf8, ""},
-        {"r2d2", Encoding::Utf8, ""},
-        {"ice cream", Encoding::Utf8, ""},
-        {"ice-cream", Encoding::Utf8, ""},
-        {"f\xC3\xBCnf", Encoding::Utf8, "FUNF"},
+    const std::tuple<const char*, TEncoding, const char*> cases[] = {
+        {"flower", TEncoding::Utf8, "FLOWER"},
+        {"Aaron's", TEncoding::Utf8, ""},
+        {"r2d2", TEncoding::Utf8, ""},
+        {"ice cream", TEncoding::Utf8, ""},
+        {"ice-cream", TEncoding::Utf8, ""},
+        {"f\xC3\xBCnf", TEncoding::Utf8, "FUNF"},
         {"Stra\xC3\x9F"
          "e",
-         Encoding::Utf8, "STRASSE"},
-        {"\xC3\x86r\xC3\xB8", Encoding::Utf8, "AERO"},
-        {"\xC5\x93uvre", Encoding::Utf8, "OEUVRE"},
-        {"\xEF\xAC\x81ne", Encoding::Utf8, "FINE"},  // fi ligature
-        {"cafe\xCC\x81", Encoding::Utf8, "CAFE"},    // e + combining acute
-        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", Encoding::Utf8, ""},  // Moscow
-        {"caf\xE9", Encoding::Utf8, ""},  // Latin-1 byte, not UTF-8
-        {"caf\xE9", Encoding::Latin1, "CAFE"},
-        {"gro\xDF", Encoding::Latin1, "GROSS"},
-        {"\xC6sir", Encoding::Latin1, "AESIR"},
-        {"\xD8resund", Encoding::Latin1, "ORESUND"},
-        {"f\xC3\xBCnf", Encoding::Latin1, ""},  // UTF-8 read as Latin-1: "Ã¼"
-        {"caf\xC3\xA9", Encoding::Latin1, ""},
-        {"\xC2\xBD", Encoding::Utf8, ""},  // one half: " 1/2"
+         TEncoding::Utf8, "STRASSE"},
+        {"\xC3\x86r\xC3\xB8", TEncoding::Utf8, "AERO"},
+        {"\xC5\x93uvre", TEncoding::Utf8, "OEUVRE"},
+        {"\xEF\xAC\x81ne", TEncoding::Utf8, "FINE"},  // fi ligature
+        {"cafe\xCC\x81", TEncoding::Utf8, "CAFE"},    // e + combining acute
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", TEncoding::Utf8, ""},  // Moscow
+        {"caf\xE9", TEncoding::Utf8, ""},  // Latin-1 byte, not UTF-8
+        {"caf\xE9", TEncoding::Latin1, "CAFE"},
+        {"gro\xDF", TEncoding::Latin1, "GROSS"},
+        {"\xC6sir", TEncoding::Latin1, "AESIR"},
+        {"\xD8resund", TEncoding::Latin1, "ORESUND"},
+        {"f\xC3\xBCnf", TEncoding::Latin1, ""},  // UTF-8 read as Latin-1: "Ã¼"
+        {"caf\xC3\xA9", TEncoding::Latin1, ""},
+        {"\xC2\xBD", TEncoding::Utf8, ""},  // one half: " 1/2"
     };
     TLetterFolder folder;
     for (const auto& [text, encoding, word] : cases) {
@@ -43,7 +43,7 @@ TEST(WordList, FoldsToUpperCaseLettersOrNothing) {
 }
 
 TEST(WordList, MergesDuplicatesKeepingTheMostCommonLevel) {
-    WordCollector collector(3, Encoding::Utf8);
+    TWordCollector collector(3, TEncoding::Utf8);
     std::istringstream common("zebra\r\napple\nit's\n\nox\ncaf\xC3\xA9\n");
     std::istringstream rare("Apple\nZEBRA\nmango\ncafe\n");
     collector.AddList(rare, 50);
@@ -77,7 +77,7 @@ TEST(WordList, LeavesOutOffensiveWordsAsWholeWordsOnly) {
     const char* list = "Shit\nscunthorpe\ncockpit\nKKK\nasset\nassess\ncall\n";
     std::vector<std::string> kept;
     for (const bool keepOffensive : {false, true}) {
-        WordCollector collector(1, Encoding::Utf8, keepOffensive);
+        TWordCollector collector(1, TEncoding::Utf8, keepOffensive);
         std::istringstream lines(list);
         collector.AddList(lines);
         std::string words;

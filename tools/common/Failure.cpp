@@ -9,13 +9,13 @@
 
 namespace keyloom::cli {
 
-std::string FailureText(const Exception& failure, StopBeforeReason stop) {
+std::string FailureText(const Exception& failure, TStopBeforeReason stop) {
     const auto* file = dynamic_cast<const FileError*>(&failure);
     std::string message = failure.what();
     if (file == nullptr) {
         return message;
     }
-    if (stop == StopBeforeReason::Dropped && !message.empty() && message.back() == '.') {
+    if (stop == TStopBeforeReason::Dropped && !message.empty() && message.back() == '.') {
         message.pop_back();
     }
     return message + ": " + file->Reason();

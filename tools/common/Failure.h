@@ -9,11 +9,11 @@
 namespace keyloom::cli {
 
 // Whether a message's closing full stop stands before the system's reason.
-enum class StopBeforeReason { Kept, Dropped };
+enum class TStopBeforeReason { Kept, Dropped };
 
 // The message, and for a FileError the system's reason after it:
 // "Cannot read the word list "x": No such file or directory".
-std::string FailureText(const Exception& failure, StopBeforeReason stop);
+std::string FailureText(const Exception& failure, TStopBeforeReason stop);
 
 // Flushes and closes standard output; false, with "program: write error:
 // reason" on standard error, when what was written did not all reach it.

@@ -4,7 +4,7 @@
 
 namespace keyloom::cli {
 
-Getopt::Getopt(const std::string& program, const std::vector<std::string>& args)
+TGetopt::TGetopt(const std::string& program, const std::vector<std::string>& args)
     : program_(program), args_(args) {
     argv_.push_back(program_.data());
     for (auto& a : args_) {
@@ -15,7 +15,7 @@ Getopt::Getopt(const std::string& program, const std::vector<std::string>& args)
     opterr = 1;
 }
 
-int Getopt::Next(const char* shortOptions, const option* longOptions) {
+int TGetopt::Next(const char* shortOptions, const option* longOptions) {
     const int c = getopt_long(static_cast<int>(argv_.size() - 1), argv_.data(), shortOptions,
                               longOptions, nullptr);
     if (c == '?' || c == ':') {
@@ -24,11 +24,11 @@ int Getopt::Next(const char* shortOptions, const option* longOptions) {
     return c;
 }
 
-std::vector<std::string> Getopt::Rest() const {
+std::vector<std::string> TGetopt::Rest() const {
     return {argv_.begin() + optind, argv_.end() - 1};
 }
 
-const char* Getopt::TakeValue() {
+const char* TGetopt::TakeValue() {
     if (optind < static_cast<int>(argv_.size() - 1) && argv_[optind][0] != '-') {
         return argv_[optind++];
     }

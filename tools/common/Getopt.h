@@ -11,13 +11,13 @@
 
 namespace keyloom::cli {
 
-class Getopt {
+class TGetopt {
   public:
     // args excludes the program name.
-    Getopt(const std::string& program, const std::vector<std::string>& args);
+    TGetopt(const std::string& program, const std::vector<std::string>& args);
     // argv_ points into the strings held here.
-    Getopt(const Getopt&) = delete;
-    Getopt& operator=(const Getopt&) = delete;
+    TGetopt(const TGetopt&) = delete;
+    TGetopt& operator=(const TGetopt&) = delete;
     // The next option's value (as getopt_long returns it), or -1 at the
     // first operand.  Throws UsageError("") for an option getopt refused.
     int Next(const char* shortOptions, const option* longOptions);

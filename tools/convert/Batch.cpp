@@ -35,16 +35,16 @@ constexpr std::size_t kMadeAhead = 1 << 18;
 // and freed, and the memory of a batch does not grow with its threads.
 constexpr std::size_t kWaitingBytes = 2 << 20;
 
-void Print(const TextOutcome& outcome, std::size_t index, bool first, OutputForm form,
-           OutputBuffer& out) {
+void Print(const TTextOutcome& outcome, std::size_t index, bool first, TOutputForm form,
+           TOutputBuffer& out) {
     switch (form) {
-        case OutputForm::Json:
+        case TOutputForm::Json:
             WriteJson(outcome, out);
             return;
-        case OutputForm::JsonLines:
+        case TOutputForm::JsonLines:
             WriteJsonLines(outcome, index, out);
             return;
-        case OutputForm::Lines:
+        case TOutputForm::TLines:
             if (!first) {
                 out.Put('\n');
             }
@@ -53,13 +53,13 @@ void Print(const TextOutcome& outcome, std::size_t index, bool first, OutputForm
     }
 }
 
-int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form,
-                BatchOutput& output) {
-    OutputBuffer& out = output.Blocks();
+int RunOneByOne(TTextSource& texts, const TConverter& converter, TOutputForm form,
+                TBatchOutput& output) {
+    TOutputBuffer& out = output.Blocks();
     int status = 0;
     std::size_t index = 0;
     for (std::string text; !StopRequested() && texts.Next(text); ++index) {
-        TextOutcome outcome = converter.Convert(text);
+        TTextOutcome outcome = converter.Convert(text);
         try {
             Print(outcome, index, index == 0, form, out);
         } catch (const std::bad_alloc&) {
@@ -70,7 +70,7 @@ int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form,
         if (output.Interactive()) {
             out.Flush();
         }
-        if (outcome.kind == OutcomeKind::Failed || !outcome.error.empty()) {
+        if (outcome.kind == TOutcomeKind::Failed || !outcome.error.empty()) {
             output.Report(outcome.error);
         }
     }
@@ -81,7 +81,7 @@ int RunOneByOne(TextSource& texts, const Converter& converter, OutputForm form,
 // too big to make ahead, then perhaps a message for standard error.
 struct Piece {
     std::string text;
-    TextOutcome big;
+    TTextOutcome big;
     std::size_t bigIndex = 0;
     bool hasBig = false;
     std::string message;
@@ -100,7 +100,7 @@ struct Converted {
 // and writes what the threads made, piece by piece in input order.
 class ThreadedBatch {
   public:
-    ThreadedBatch(const Converter& converter, OutputForm form, unsigned jobs)
+    ThreadedBatch(const TConverter& converter, TOutputForm form, unsigned jobs)
         : converter_(converter), form_(form) {
         if (!Start(jobs)) {
             // The system gives no more threads: it is at a limit, so half
@@ -116,7 +116,7 @@ class ThreadedBatch {
 
     std::size_t Threads() const { return threads_.size(); }
 
-    int Run(TextSource& texts, BatchOutput& out) {
+    int Run(TTextSource& texts, TBatchOutput& out) {
         int status = 0;
         bool more = true;
         std::exception_ptr readFailure;
@@ -286,7 +286,7 @@ class ThreadedBatch {
     bool Convert(const Chunk& chunk) {
         int status = 0;
         std::string text;
-        StringOutput out(text);
+        TStringOutput out(text);
         const auto endPiece = [&](Piece piece) {
             out.Flush();
             piece.text = std::move(text);
@@ -301,11 +301,11 @@ class ThreadedBatch {
             const std::size_t before = text.size();
             bool handed = false;
             try {
-                TextOutcome outcome = converter_.Convert(chunk.texts[i]);
+                TTextOutcome outcome = converter_.Convert(chunk.texts[i]);
                 const auto& list = outcome.phonewords;
                 if (list.size() * (list.Width() + 3) > kMadeAhead) {
                     status = std::max(status, ExitStatus(outcome));
-                    if (form_ == OutputForm::Lines && !first) {
+                    if (form_ == TOutputForm::TLines && !first) {
                         out.Put('\n');
                     }
                     Piece piece;
@@ -322,7 +322,7 @@ class ThreadedBatch {
                 Print(outcome, index, first, form_, out);
                 out.Flush();
                 status = std::max(status, ExitStatus(outcome));
-                if (outcome.kind == OutcomeKind::Failed || !outcome.error.empty() ||
+                if (outcome.kind == TOutcomeKind::Failed || !outcome.error.empty() ||
                     text.size() >= kMadeAhead) {
                     Piece piece;
                     piece.message = std::move(outcome.error);
@@ -339,7 +339,7 @@ class ThreadedBatch {
                 }
                 text.resize(before);
                 status = 2;
-                TextOutcome failed = converter_.Failure(chunk.texts[i], kOutOfMemory);
+                TTextOutcome failed = converter_.Failure(chunk.texts[i], kOutOfMemory);
                 Print(failed, index, first, form_, out);
                 Piece piece;
                 piece.message = kOutOfMemory;
@@ -355,7 +355,7 @@ class ThreadedBatch {
         return true;
     }
 
-    void Write(const Piece& piece, BatchOutput& out) const {
+    void Write(const Piece& piece, TBatchOutput& out) const {
         out.Blocks().Write(piece.text);
         if (piece.hasBig) {
             // Its separator is in the text before it.
@@ -366,8 +366,8 @@ class ThreadedBatch {
         }
     }
 
-    const Converter& converter_;
-    const OutputForm form_;
+    const TConverter& converter_;
+    const TOutputForm form_;
     std::size_t limit_ = 0;
     std::mutex mutex_;
     std::condition_variable workReady_;
@@ -384,12 +384,12 @@ class ThreadedBatch {
 
 }  // namespace
 
-void ConsoleOutput::Report(const std::string& message) {
+void TConsoleOutput::Report(const std::string& message) {
     ReportError(message);
 }
 
-int RunBatch(TextSource& texts, const Converter& converter, OutputForm form, unsigned jobs,
-             BatchOutput& out) {
+int RunBatch(TTextSource& texts, const TConverter& converter, TOutputForm form, unsigned jobs,
+             TBatchOutput& out) {
     // Someone waiting gets each block as soon as it is made, so one by one.
     if (jobs > 1 && !out.Interactive()) {
         ThreadedBatch batch(converter, form, jobs);

@@ -11,10 +11,10 @@
 namespace keyloom {
 
 // Where a batch goes: the texts' blocks, and the messages of failed texts.
-class BatchOutput {
+class TBatchOutput {
   public:
-    virtual ~BatchOutput() = default;
-    virtual OutputBuffer& Blocks() = 0;
+    virtual ~TBatchOutput() = default;
+    virtual TOutputBuffer& Blocks() = 0;
     // Someone waits for each block: it is handed on as soon as it is made.
     virtual bool Interactive() const = 0;
     // One message, in the order of the texts; called from one thread only.
@@ -22,15 +22,15 @@ class BatchOutput {
 };
 
 // Standard output, and standard error after the program's name.
-class ConsoleOutput : public BatchOutput {
+class TConsoleOutput : public TBatchOutput {
   public:
-    explicit ConsoleOutput(FileOutput& out) : out_(out) {}
-    OutputBuffer& Blocks() override { return out_; }
+    explicit TConsoleOutput(TFileOutput& out) : out_(out) {}
+    TOutputBuffer& Blocks() override { return out_; }
     bool Interactive() const override { return out_.IsTerminal(); }
     void Report(const std::string& message) override;
 
   private:
-    FileOutput& out_;
+    TFileOutput& out_;
 };
 
 // Converts every text and prints its block, flushing after each when the
@@ -38,7 +38,7 @@ class ConsoleOutput : public BatchOutput {
 // the work over that many threads (fewer when the system gives fewer); a
 // big outcome is written in its turn and freed, so memory stays that of
 // one thread.  A stop signal ends the batch after a whole text.
-int RunBatch(TextSource& texts, const Converter& converter, OutputForm form, unsigned jobs,
-             BatchOutput& out);
+int RunBatch(TTextSource& texts, const TConverter& converter, TOutputForm form, unsigned jobs,
+             TBatchOutput& out);
 
 }  // namespace keyloom

@@ -215,10 +215,10 @@ void ReportError(const std::string& message) {
     cli::ReportError(kProgramName, message);
 }
 
-ConvertOptions ParseCommandLine(int argc, char** argv) {
-    ConvertOptions options;
+TConvertOptions ParseCommandLine(int argc, char** argv) {
+    TConvertOptions options;
     bool listLanguages = false;
-    cli::Getopt getopt(kProgramName, {argv + std::min(argc, 1), argv + argc});
+    cli::TGetopt getopt(kProgramName, {argv + std::min(argc, 1), argv + argc});
     for (int id; (id = getopt.Next(kShortOptions, kLongOptions)) != -1;) {
         switch (id) {
             case kOptDict:
@@ -249,20 +249,20 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
                 options.suggestion.top = cli::ParseCount("--top", optarg, 1, kMaxSuggestTop);
                 break;
             case kOptIgnoreDashes:
-                options.suggestion.dashes = TypedDashes::Ignored;
+                options.suggestion.dashes = TTypedDashes::Ignored;
                 break;
             case kOptKeepDashes:
-                options.suggestion.dashes = TypedDashes::Cuts;
+                options.suggestion.dashes = TTypedDashes::Cuts;
                 break;
             case kOptMinLength:
                 options.suggestion.minWordLength =
                     cli::ParseCount("--min-length", optarg, 0, 999999);
                 break;
             case kOptSpill:
-                options.suggestion.spill = Spill::Always;
+                options.suggestion.spill = TSpill::Always;
                 break;
             case kOptNoSpill:
-                options.suggestion.spill = Spill::Never;
+                options.suggestion.spill = TSpill::Never;
                 break;
             case kOptSpellAreaCode:
                 options.suggestion.spellAreaCode = true;
@@ -298,10 +298,10 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
                 options.jobs = static_cast<unsigned>(cli::ParseCount("--jobs", optarg, 1, 1024));
                 break;
             case kOptHelp:
-                options.action = ConvertOptions::Action::Help;
+                options.action = TConvertOptions::Action::Help;
                 return options;
             case kOptVersion:
-                options.action = ConvertOptions::Action::Version;
+                options.action = TConvertOptions::Action::Version;
                 return options;
             default:
                 throw UsageError("");  // getopt has said what is wrong
@@ -314,7 +314,7 @@ ConvertOptions ParseCommandLine(int argc, char** argv) {
         throw UsageError("--dict and --lang name two word lists; give one");
     }
     if (listLanguages) {
-        options.action = ConvertOptions::Action::ListLanguages;
+        options.action = TConvertOptions::Action::ListLanguages;
     }
     options.texts = getopt.Rest();
     return options;

@@ -14,7 +14,7 @@ inline constexpr const char* kProgramName = "keyloom-convert";
 
 using cli::UsageError;
 
-struct ConvertOptions {
+struct TConvertOptions {
     enum class Action { Convert, Help, Version, ListLanguages };
     Action action = Action::Convert;
     std::string dictionary;  // --dict FILE; empty: dict.dat beside the program
@@ -22,13 +22,13 @@ struct ConvertOptions {
     bool json = false;
     bool jsonLines = false;
     bool suggest = false;
-    SuggestOptions suggestion;
+    TSuggestOptions suggestion;
     unsigned jobs = 0;  // 0: one for each core
     std::vector<std::string> texts;
 };
 
 // Reads the arguments after the program name; throws UsageError.
-ConvertOptions ParseCommandLine(int argc, char** argv);
+TConvertOptions ParseCommandLine(int argc, char** argv);
 
 std::string UsageText();
 // The long options the command line takes, without their dashes.

@@ -16,24 +16,24 @@ namespace {
 // the system has to spare decides.
 constexpr std::uint64_t kAlwaysHeld = 1 << 20;
 
-TextOutcome FromConvert(const std::string& input, TConvertOutcome&& outcome) {
-    TextOutcome printed{input, std::move(outcome.text), OutcomeKind::Empty};
+TTextOutcome FromConvert(const std::string& input, TConvertOutcome&& outcome) {
+    TTextOutcome printed{input, std::move(outcome.text), TOutcomeKind::Empty};
     switch (outcome.kind) {
         case TConvertKind::Empty:
             break;
         case TConvertKind::Phonewords:
-            printed.kind = OutcomeKind::Phonewords;
+            printed.kind = TOutcomeKind::Phonewords;
             printed.phonewords = std::move(outcome.results);
             break;
         case TConvertKind::Digits:
-            printed.kind = OutcomeKind::Digits;
+            printed.kind = TOutcomeKind::Digits;
             printed.results = {std::move(outcome.phoneText)};
             break;
         case TConvertKind::NotFound:
-            printed.kind = OutcomeKind::NotFound;
+            printed.kind = TOutcomeKind::NotFound;
             break;
         case TConvertKind::WrongNumber:
-            printed.kind = OutcomeKind::Invalid;
+            printed.kind = TOutcomeKind::Invalid;
             break;
     }
     return printed;
@@ -41,13 +41,13 @@ TextOutcome FromConvert(const std::string& input, TConvertOutcome&& outcome) {
 
 }  // namespace
 
-TextOutcome Converter::FromSuggest(const std::string& input, TSuggestOutcome&& outcome) const {
-    TextOutcome printed{input, std::move(outcome.text), OutcomeKind::Empty};
+TTextOutcome TConverter::FromSuggest(const std::string& input, TSuggestOutcome&& outcome) const {
+    TTextOutcome printed{input, std::move(outcome.text), TOutcomeKind::Empty};
     switch (outcome.kind) {
         case TSuggestKind::Empty:
             break;
         case TSuggestKind::Suggestions:
-            printed.kind = OutcomeKind::Phonewords;
+            printed.kind = TOutcomeKind::Phonewords;
             for (auto& s : outcome.suggestions) {
                 printed.results.push_back(std::move(s.text));
                 printed.dialled.push_back(s.dialled);
@@ -57,14 +57,14 @@ TextOutcome Converter::FromSuggest(const std::string& input, TSuggestOutcome&& o
             }
             break;
         case TSuggestKind::NotFound:
-            printed.kind = OutcomeKind::NotFound;
+            printed.kind = TOutcomeKind::NotFound;
             break;
         case TSuggestKind::NothingMemorable:
-            printed.kind = OutcomeKind::NothingMemorable;
+            printed.kind = TOutcomeKind::NothingMemorable;
             printed.error = outcome.message + " for " + printed.text;
             break;
         case TSuggestKind::WrongNumber:
-            printed.kind = OutcomeKind::Invalid;
+            printed.kind = TOutcomeKind::Invalid;
             break;
         case TSuggestKind::Refused:
             // Any other refusal (a number too long) fails the text, as the
@@ -74,23 +74,23 @@ TextOutcome Converter::FromSuggest(const std::string& input, TSuggestOutcome&& o
     return printed;
 }
 
-Converter::Converter(TDictionary& dictionary, const BatchSettings& settings,
-                     std::string dictionaryFailure)
+TConverter::TConverter(TDictionary& dictionary, const TBatchSettings& settings,
+                       std::string dictionaryFailure)
     : dictionary_(dictionary),
       settings_(settings),
       dictionaryFailure_(std::move(dictionaryFailure)) {}
 
-TextOutcome Converter::Attempt(const std::string& text, std::uint64_t maxResults) const {
+TTextOutcome TConverter::Attempt(const std::string& text, std::uint64_t maxResults) const {
     if (settings_.suggest) {
-        SuggestOptions options = settings_.suggestion;
+        TSuggestOptions options = settings_.suggestion;
         options.maxMemory = maxResults * kResultListBytesPerResult;
         return FromSuggest(text, SuggestOutcomeOf(dictionary_, text, options));
     }
     return FromConvert(text, ConvertOutcomeOf(dictionary_, text, maxResults));
 }
 
-TextOutcome Converter::Failure(const std::string& text, std::string message) const {
-    TextOutcome outcome{{}, {}, OutcomeKind::Failed, {}};
+TTextOutcome TConverter::Failure(const std::string& text, std::string message) const {
+    TTextOutcome outcome{{}, {}, TOutcomeKind::Failed, {}};
     try {
         // A text too long is not repeated back.
         if (text.size() <= kMaxTextBytes) {
@@ -105,7 +105,7 @@ TextOutcome Converter::Failure(const std::string& text, std::string message) con
     return outcome;
 }
 
-TextOutcome Converter::Convert(const std::string& text) const {
+TTextOutcome TConverter::Convert(const std::string& text) const {
     if (text.size() > kMaxTextBytes) {
         return Failure(text, kTextTooLong);
     }
@@ -123,7 +123,7 @@ TextOutcome Converter::Convert(const std::string& text) const {
         if (!dictionaryFailure_.empty()) {
             return Failure(text, dictionaryFailure_);
         }
-        return Failure(text, cli::FailureText(e, cli::StopBeforeReason::Kept));
+        return Failure(text, cli::FailureText(e, cli::TStopBeforeReason::Kept));
     } catch (const Exception& e) {
         return Failure(text, e.what());
     } catch (const std::bad_alloc&) {

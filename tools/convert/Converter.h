@@ -17,32 +17,32 @@ inline constexpr std::size_t kMaxTextBytes = 1 << 20;
 inline constexpr const char* kTextTooLong = "text too long";
 inline constexpr const char* kOutOfMemory = "Out of memory.";
 
-struct BatchSettings {
+struct TBatchSettings {
     bool json = false;
     bool suggest = false;
-    SuggestOptions suggestion;
+    TSuggestOptions suggestion;
 };
 
 // Turns one text into its outcome; a failure becomes a Failed outcome.
 // Once the dictionary is loaded it only reads it, so threads may share it.
-class Converter {
+class TConverter {
   public:
     // A dictionary that could not be opened or loaded is passed unopened,
     // with the message that says why; lines that need it fail with it.
-    Converter(TDictionary& dictionary, const BatchSettings& settings,
-              std::string dictionaryFailure = {});
+    TConverter(TDictionary& dictionary, const TBatchSettings& settings,
+               std::string dictionaryFailure = {});
     // Never throws for the text: running out of memory, a thread or a
     // system resource fails the text alone.
-    TextOutcome Convert(const std::string& text) const;
+    TTextOutcome Convert(const std::string& text) const;
     // The outcome of a text that failed with the message.
-    TextOutcome Failure(const std::string& text, std::string message) const;
+    TTextOutcome Failure(const std::string& text, std::string message) const;
 
   private:
-    TextOutcome Attempt(const std::string& text, std::uint64_t maxResults) const;
-    TextOutcome FromSuggest(const std::string& input, TSuggestOutcome&& outcome) const;
+    TTextOutcome Attempt(const std::string& text, std::uint64_t maxResults) const;
+    TTextOutcome FromSuggest(const std::string& input, TSuggestOutcome&& outcome) const;
 
     TDictionary& dictionary_;
-    BatchSettings settings_;
+    TBatchSettings settings_;
     std::string dictionaryFailure_;
 };
 

@@ -9,21 +9,21 @@
 namespace keyloom {
 namespace {
 
-const char* KindName(OutcomeKind kind) {
+const char* KindName(TOutcomeKind kind) {
     switch (kind) {
-        case OutcomeKind::Empty:
+        case TOutcomeKind::Empty:
             return "empty";
-        case OutcomeKind::Phonewords:
+        case TOutcomeKind::Phonewords:
             return "phonewords";
-        case OutcomeKind::Digits:
+        case TOutcomeKind::Digits:
             return "digits";
-        case OutcomeKind::Invalid:
+        case TOutcomeKind::Invalid:
             return "invalid";
-        case OutcomeKind::NotFound:
+        case TOutcomeKind::NotFound:
             return "not found";
-        case OutcomeKind::NothingMemorable:
+        case TOutcomeKind::NothingMemorable:
             return "none";
-        case OutcomeKind::Failed:
+        case TOutcomeKind::Failed:
             return "error";
     }
     return "empty";
@@ -94,7 +94,7 @@ namespace {
 // into the buffer.  Results hold digits, dashes and letters A to Z only, so
 // they need no JSON escapes.
 void WriteEach(const TResultList& list, std::size_t from, std::size_t to, std::string_view before,
-               std::string_view after, OutputBuffer& out) {
+               std::string_view after, TOutputBuffer& out) {
     const std::size_t width = list.Width();
     const std::size_t line = before.size() + width + after.size();
     for (std::size_t i = from; i < to;) {
@@ -111,22 +111,22 @@ void WriteEach(const TResultList& list, std::size_t from, std::size_t to, std::s
 
 }  // namespace
 
-void WriteLines(const TextOutcome& outcome, OutputBuffer& out) {
+void WriteLines(const TTextOutcome& outcome, TOutputBuffer& out) {
     switch (outcome.kind) {
-        case OutcomeKind::Empty:
-        case OutcomeKind::NothingMemorable:  // said on standard error
-        case OutcomeKind::Failed:
+        case TOutcomeKind::Empty:
+        case TOutcomeKind::NothingMemorable:  // said on standard error
+        case TOutcomeKind::Failed:
             break;
-        case OutcomeKind::Invalid:
+        case TOutcomeKind::Invalid:
             out.Write(kWrongNumberText);
             out.Put('\n');
             break;
-        case OutcomeKind::NotFound:
+        case TOutcomeKind::NotFound:
             out.Write(kNotFoundText);
             out.Put('\n');
             break;
-        case OutcomeKind::Phonewords:
-        case OutcomeKind::Digits:
+        case TOutcomeKind::Phonewords:
+        case TOutcomeKind::Digits:
             for (std::size_t i = 0; i < outcome.results.size(); ++i) {
                 out.Write(outcome.results[i]);
                 out.Put('\n');
@@ -144,7 +144,7 @@ void WriteLines(const TextOutcome& outcome, OutputBuffer& out) {
 namespace {
 
 // "input", "text", "kind" and, for a failure, "error", without braces.
-void WriteJsonHead(const TextOutcome& outcome, OutputBuffer& out) {
+void WriteJsonHead(const TTextOutcome& outcome, TOutputBuffer& out) {
     out.Write("\"input\":");
     out.Write(JsonString(outcome.input));
     out.Write(",\"text\":");
@@ -152,7 +152,7 @@ void WriteJsonHead(const TextOutcome& outcome, OutputBuffer& out) {
     out.Write(",\"kind\":\"");
     out.Write(KindName(outcome.kind));
     out.Write("\"");
-    if (outcome.kind == OutcomeKind::Failed) {
+    if (outcome.kind == TOutcomeKind::Failed) {
         out.Write(",\"error\":");
         out.Write(JsonString(outcome.error));
     }
@@ -160,7 +160,7 @@ void WriteJsonHead(const TextOutcome& outcome, OutputBuffer& out) {
 
 }  // namespace
 
-void WriteJsonLines(const TextOutcome& outcome, std::size_t index, OutputBuffer& out) {
+void WriteJsonLines(const TTextOutcome& outcome, std::size_t index, TOutputBuffer& out) {
     const std::string at = "{\"index\":" + std::to_string(index);
     out.Write(at);
     out.Write(",");
@@ -180,7 +180,7 @@ void WriteJsonLines(const TextOutcome& outcome, std::size_t index, OutputBuffer&
     WriteEach(outcome.phonewords, 0, outcome.phonewords.size(), before, "\"}\n", out);
 }
 
-void WriteJson(const TextOutcome& outcome, OutputBuffer& out) {
+void WriteJson(const TTextOutcome& outcome, TOutputBuffer& out) {
     out.Write("{");
     WriteJsonHead(outcome, out);
     out.Write(",\"results\":[");
@@ -233,12 +233,12 @@ void WriteJson(const TextOutcome& outcome, OutputBuffer& out) {
     out.Write("}\n");
 }
 
-int ExitStatus(const TextOutcome& outcome) {
+int ExitStatus(const TTextOutcome& outcome) {
     switch (outcome.kind) {
-        case OutcomeKind::Phonewords:
-        case OutcomeKind::Digits:
+        case TOutcomeKind::Phonewords:
+        case TOutcomeKind::Digits:
             return 0;
-        case OutcomeKind::Failed:
+        case TOutcomeKind::Failed:
             return 2;
         default:
             return 1;

@@ -25,10 +25,10 @@ constexpr std::size_t kFileBuffer = 1 << 18;
 
 }  // namespace
 
-OutputBuffer::OutputBuffer(std::size_t capacity)
+TOutputBuffer::TOutputBuffer(std::size_t capacity)
     : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
 
-void OutputBuffer::Write(std::string_view text) {
+void TOutputBuffer::Write(std::string_view text) {
     if (text.empty()) {
         return;
     }
@@ -46,7 +46,7 @@ void OutputBuffer::Write(std::string_view text) {
     used_ = text.size();
 }
 
-void OutputBuffer::MakeRoom(std::size_t n) {
+void TOutputBuffer::MakeRoom(std::size_t n) {
     Flush();
     if (n > capacity_) {
         buffer_ = std::make_unique_for_overwrite<char[]>(n);
@@ -54,19 +54,20 @@ void OutputBuffer::MakeRoom(std::size_t n) {
     }
 }
 
-void OutputBuffer::Flush() {
+void TOutputBuffer::Flush() {
     if (used_ > 0) {
         const std::size_t size = std::exchange(used_, 0);
         Drain(buffer_.get(), size);
     }
 }
 
-FileOutput::FileOutput(int fd) : OutputBuffer(kFileBuffer), fd_(fd), terminal_(::isatty(fd) == 1) {}
+TFileOutput::TFileOutput(int fd)
+    : TOutputBuffer(kFileBuffer), fd_(fd), terminal_(::isatty(fd) == 1) {}
 
 // Output still buffered here was never asked to be kept: the caller Closes.
-FileOutput::~FileOutput() = default;
+TFileOutput::~TFileOutput() = default;
 
-void FileOutput::Drain(const char* data, std::size_t size) {
+void TFileOutput::Drain(const char* data, std::size_t size) {
     wrote_ = true;
     while (size > 0) {
         std::size_t part = size;
@@ -100,7 +101,7 @@ void FileOutput::Drain(const char* data, std::size_t size) {
 
 // As coreutils do: a descriptor closed from the start is no error when
 // nothing was to be written to it.
-void FileOutput::Close() {
+void TFileOutput::Close() {
     Flush();
     if (::close(fd_) != 0 && errno != EINTR && (wrote_ || errno != EBADF)) {
         Fail(errno);

@@ -24,11 +24,11 @@ class BrokenPipe : public Exception {
     BrokenPipe() : Exception("broken pipe") {}
 };
 
-class OutputBuffer {
+class TOutputBuffer {
   public:
-    virtual ~OutputBuffer() = default;
-    OutputBuffer(const OutputBuffer&) = delete;
-    OutputBuffer& operator=(const OutputBuffer&) = delete;
+    virtual ~TOutputBuffer() = default;
+    TOutputBuffer(const TOutputBuffer&) = delete;
+    TOutputBuffer& operator=(const TOutputBuffer&) = delete;
 
     void Write(std::string_view text);
     void Put(char c) { *Reserve(1) = c, Commit(1); }
@@ -45,7 +45,7 @@ class OutputBuffer {
     void Flush();
 
   protected:
-    explicit OutputBuffer(std::size_t capacity);
+    explicit TOutputBuffer(std::size_t capacity);
     virtual void Drain(const char* data, std::size_t size) = 0;
 
   private:
@@ -57,10 +57,10 @@ class OutputBuffer {
 };
 
 // To a file descriptor, standard output as a rule.
-class FileOutput : public OutputBuffer {
+class TFileOutput : public TOutputBuffer {
   public:
-    explicit FileOutput(int fd);
-    ~FileOutput() override;
+    explicit TFileOutput(int fd);
+    ~TFileOutput() override;
     // A terminal is written to line by line, as the user waits for it.
     bool IsTerminal() const { return terminal_; }
     // Flushes and closes the descriptor; a failure of either is a write error.
@@ -77,10 +77,10 @@ class FileOutput : public OutputBuffer {
 };
 
 // Into a string, for output made ahead of its turn.
-class StringOutput : public OutputBuffer {
+class TStringOutput : public TOutputBuffer {
   public:
-    explicit StringOutput(std::string& text) : OutputBuffer(4096), text_(text) {}
-    ~StringOutput() override { Flush(); }
+    explicit TStringOutput(std::string& text) : TOutputBuffer(4096), text_(text) {}
+    ~TStringOutput() override { Flush(); }
 
   protected:
     void Drain(const char* data, std::size_t size) override { text_.append(data, size); }

@@ -11,17 +11,17 @@
 namespace keyloom {
 
 // NothingMemorable: suggestions, but the best is filler ("none" in JSON).
-enum class OutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound, NothingMemorable, Failed };
+enum class TOutcomeKind { Empty, Phonewords, Digits, Invalid, NotFound, NothingMemorable, Failed };
 
-struct TextOutcome {
-    TextOutcome() = default;
-    TextOutcome(std::string input, std::string text, OutcomeKind kind,
-                std::vector<std::string> results = {})
+struct TTextOutcome {
+    TTextOutcome() = default;
+    TTextOutcome(std::string input, std::string text, TOutcomeKind kind,
+                 std::vector<std::string> results = {})
         : input(std::move(input)), text(std::move(text)), kind(kind), results(std::move(results)) {}
 
     std::string input;
     std::string text;  // the tidied text
-    OutcomeKind kind = OutcomeKind::Empty;
+    TOutcomeKind kind = TOutcomeKind::Empty;
     std::vector<std::string> results;    // suggestions, or the one text in digits
     TResultList phonewords;              // the search's results, in its order
     std::string error;                   // for standard error: why it failed, or why nothing shows

@@ -11,7 +11,7 @@
 
 namespace keyloom {
 
-bool ArgumentTexts::Next(std::string& text) {
+bool TArgumentTexts::Next(std::string& text) {
     if (next_ == texts_.size()) {
         return false;
     }
@@ -19,7 +19,7 @@ bool ArgumentTexts::Next(std::string& text) {
     return true;
 }
 
-bool LineReader::Fill() {
+bool TLineReader::Fill() {
     if (ended_) {
         return false;
     }
@@ -39,7 +39,7 @@ bool LineReader::Fill() {
     return !ended_;
 }
 
-bool LineReader::Next(std::string& text) {
+bool TLineReader::Next(std::string& text) {
     while (true) {
         // Only the bytes not searched before, so a long line costs linear time.
         const auto newline = buffer_.find('\n', std::max(start_, searched_));

@@ -10,16 +10,16 @@
 
 namespace keyloom {
 
-class TextSource {
+class TTextSource {
   public:
-    virtual ~TextSource() = default;
+    virtual ~TTextSource() = default;
     // The next text, or false at the end.
     virtual bool Next(std::string& text) = 0;
 };
 
-class ArgumentTexts : public TextSource {
+class TArgumentTexts : public TTextSource {
   public:
-    explicit ArgumentTexts(const std::vector<std::string>& texts) : texts_(texts) {}
+    explicit TArgumentTexts(const std::vector<std::string>& texts) : texts_(texts) {}
     bool Next(std::string& text) override;
 
   private:
@@ -30,9 +30,9 @@ class ArgumentTexts : public TextSource {
 // One text a line of a file descriptor; a final line needs no newline.
 // A line longer than the limit comes as its first limit + 1 bytes, and the
 // rest of it is read past, never held.  A stop signal ends the input.
-class LineReader : public TextSource {
+class TLineReader : public TTextSource {
   public:
-    explicit LineReader(int fd, std::size_t limit = std::size_t{1} << 20)
+    explicit TLineReader(int fd, std::size_t limit = std::size_t{1} << 20)
         : fd_(fd), limit_(limit) {}
     bool Next(std::string& text) override;
 

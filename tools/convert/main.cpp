@@ -30,7 +30,7 @@ unsigned Cores() {
 }
 
 // The texts converted and printed; the worst status of them.
-int Convert(const ConvertOptions& options, FileOutput& out) {
+int Convert(const TConvertOptions& options, TFileOutput& out) {
     const std::string path = !options.language.empty()
                                  ? LanguageDictionary(ProgramDir, options.language)
                              : !options.dictionary.empty() ? options.dictionary
@@ -48,22 +48,22 @@ int Convert(const ConvertOptions& options, FileOutput& out) {
             dictionary.LoadWords();
         }
     } catch (const Exception& e) {
-        failure = cli::FailureText(e, cli::StopBeforeReason::Kept);
+        failure = cli::FailureText(e, cli::TStopBeforeReason::Kept);
         used = &unopened;
     } catch (const std::bad_alloc&) {
         failure = "Out of memory.";
         used = &unopened;
     }
-    const BatchSettings settings{options.json, options.suggest, options.suggestion};
-    const Converter converter(*used, settings, failure);
-    ArgumentTexts arguments(options.texts);
-    LineReader lines(STDIN_FILENO);
-    TextSource& texts = options.texts.empty() ? static_cast<TextSource&>(lines) : arguments;
+    const TBatchSettings settings{options.json, options.suggest, options.suggestion};
+    const TConverter converter(*used, settings, failure);
+    TArgumentTexts arguments(options.texts);
+    TLineReader lines(STDIN_FILENO);
+    TTextSource& texts = options.texts.empty() ? static_cast<TTextSource&>(lines) : arguments;
     try {
-        const OutputForm form = options.jsonLines ? OutputForm::JsonLines
-                                : options.json    ? OutputForm::Json
-                                                  : OutputForm::Lines;
-        ConsoleOutput console(out);
+        const TOutputForm form = options.jsonLines ? TOutputForm::JsonLines
+                                 : options.json    ? TOutputForm::Json
+                                                   : TOutputForm::TLines;
+        TConsoleOutput console(out);
         return RunBatch(texts, converter, form, jobs, console);
     } catch (const ReadError& e) {
         ReportError(e.what());
@@ -74,7 +74,7 @@ int Convert(const ConvertOptions& options, FileOutput& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ConvertOptions options;
+    TConvertOptions options;
     try {
         options = ParseCommandLine(argc, argv);
     } catch (const UsageError& e) {
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     CatchStopSignals();
-    FileOutput out(STDOUT_FILENO);
+    TFileOutput out(STDOUT_FILENO);
     // What was converted before a failure still reaches the output.
     const auto flushAndFail = [&out](const std::string& message) {
         try {
@@ -95,18 +95,18 @@ int main(int argc, char** argv) {
     try {
         int status = 0;
         switch (options.action) {
-            case ConvertOptions::Action::Help:
+            case TConvertOptions::Action::Help:
                 out.Write(UsageText());
                 break;
-            case ConvertOptions::Action::Version:
+            case TConvertOptions::Action::Version:
                 out.Write(VersionLine());
                 break;
-            case ConvertOptions::Action::ListLanguages:
+            case TConvertOptions::Action::ListLanguages:
                 for (const auto& code : InstalledLanguages(ProgramDir)) {
                     out.Write(code + "\n");
                 }
                 break;
-            case ConvertOptions::Action::Convert:
+            case TConvertOptions::Action::Convert:
                 status = Convert(options, out);
                 break;
         }

@@ -98,17 +98,17 @@ int ParseNumber(const char* text, const char* option, int highest) {
     return static_cast<int>(cli::ParseCount(option, text, 0, static_cast<std::size_t>(highest)));
 }
 
-Encoding ParseEncoding(const std::string& text) {
+TEncoding ParseEncoding(const std::string& text) {
     if (text == "utf-8" || text == "utf8" || text == "UTF-8") {
-        return Encoding::Utf8;
+        return TEncoding::Utf8;
     }
     if (text == "latin1" || text == "latin-1" || text == "iso-8859-1" || text == "ISO-8859-1") {
-        return Encoding::Latin1;
+        return TEncoding::Latin1;
     }
     throw UsageError("--encoding needs utf-8 or latin1, not \"" + text + "\".");
 }
 
-using Getopt = cli::Getopt;
+using TGetopt = cli::TGetopt;
 
 constexpr option kBuildOptions[] = {
     {"output", required_argument, nullptr, 'o'},
@@ -137,11 +137,11 @@ constexpr option kProgramOptions[] = {{"help", no_argument, nullptr, 'h'},
                                       {"version", no_argument, nullptr, 'V'},
                                       {nullptr, 0, nullptr, 0}};
 
-CommandLine ParseBuild(const std::vector<std::string>& args) {
-    CommandLine line;
-    line.command = Command::Build;
+TCommandLine ParseBuild(const std::vector<std::string>& args) {
+    TCommandLine line;
+    line.command = TCommand::Build;
     auto& build = line.build;
-    Getopt getopt(kProgramName, args);
+    TGetopt getopt(kProgramName, args);
     for (int c; (c = getopt.Next("o:hV", kBuildOptions)) != -1;) {
         switch (c) {
             case 'o':
@@ -176,9 +176,9 @@ CommandLine ParseBuild(const std::vector<std::string>& args) {
                 build.wordnet = optarg;
                 break;
             case 'h':
-                return {Command::Help, {}, {}};
+                return {TCommand::Help, {}, {}};
             case 'V':
-                return {Command::Version, {}, {}};
+                return {TCommand::Version, {}, {}};
         }
     }
     build.lists = getopt.Rest();
@@ -192,10 +192,10 @@ CommandLine ParseBuild(const std::vector<std::string>& args) {
     return line;
 }
 
-CommandLine ParsePhrases(const std::vector<std::string>& args) {
-    CommandLine line;
-    line.command = Command::Phrases;
-    Getopt getopt(kProgramName, args);
+TCommandLine ParsePhrases(const std::vector<std::string>& args) {
+    TCommandLine line;
+    line.command = TCommand::Phrases;
+    TGetopt getopt(kProgramName, args);
     for (int c; (c = getopt.Next("o:hV", kPhrasesOptions)) != -1;) {
         switch (c) {
             case 'o':
@@ -208,9 +208,9 @@ CommandLine ParsePhrases(const std::vector<std::string>& args) {
                 line.phrases.dictionary = optarg;
                 break;
             case 'h':
-                return {Command::Help, {}, {}};
+                return {TCommand::Help, {}, {}};
             case 'V':
-                return {Command::Version, {}, {}};
+                return {TCommand::Version, {}, {}};
         }
     }
     if (const auto rest = getopt.Rest(); !rest.empty()) {
@@ -233,11 +233,11 @@ std::vector<std::string> LongOptionNames() {
     return names;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    Getopt getopt(kProgramName, args);
+TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    TGetopt getopt(kProgramName, args);
     // '+': the options before the command are the program's own.
     if (const int c = getopt.Next("+hV", kProgramOptions); c != -1) {
-        return {c == 'h' ? Command::Help : Command::Version, {}, {}};
+        return {c == 'h' ? TCommand::Help : TCommand::Version, {}, {}};
     }
     const auto rest = getopt.Rest();
     if (rest.empty()) {
@@ -251,15 +251,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return ParsePhrases(commandArgs);
     }
     if (rest[0] == "info") {
-        Getopt infoGetopt(kProgramName, commandArgs);
+        TGetopt infoGetopt(kProgramName, commandArgs);
         if (const int c = infoGetopt.Next("hV", kProgramOptions); c != -1) {
-            return {c == 'h' ? Command::Help : Command::Version, {}, {}};
+            return {c == 'h' ? TCommand::Help : TCommand::Version, {}, {}};
         }
         const auto files = infoGetopt.Rest();
         if (files.size() != 1) {
             throw UsageError("info needs exactly one dictionary file.");
         }
-        return {Command::Info, {}, files[0]};
+        return {TCommand::Info, {}, files[0]};
     }
     throw UsageError("Unknown command \"" + rest[0] + "\".");
 }

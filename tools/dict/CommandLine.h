@@ -19,31 +19,31 @@ inline constexpr const char* kProgramName = "keyloom-dict";
 
 using cli::UsageError;
 
-struct BuildOptions {
+struct TBuildOptions {
     std::string output = "dict.dat";
     std::size_t minLength = 1;
-    Encoding encoding = Encoding::Utf8;
+    TEncoding encoding = TEncoding::Utf8;
     bool keepOffensive = false;
     std::optional<std::string> scowlFolder;
     std::string variety = "american";
-    ScowlLevels levels;
+    TScowlLevels levels;
     std::string wordnet = "/usr/share/wordnet";  // word classes, with --scowl
     std::vector<std::string> lists;              // "-" is standard input
 };
 
-enum class Command { Help, Version, Build, Info, Phrases };
+enum class TCommand { Help, Version, Build, Info, Phrases };
 
-struct CommandLine {
-    Command command = Command::Help;
-    BuildOptions build;
+struct TCommandLine {
+    TCommand command = TCommand::Help;
+    TBuildOptions build;
     std::string infoFile;
-    PhrasesOptions phrases = {};
+    TPhrasesOptions phrases = {};
 };
 
 // The long options of the program and of its commands, without their dashes.
 std::vector<std::string> LongOptionNames();
 
 // args excludes the program name.
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace keyloom::wordlist

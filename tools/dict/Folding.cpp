@@ -30,8 +30,8 @@ bool UpperLetters(std::string& word) {
     return true;
 }
 
-icu::UnicodeString Decode(std::string_view text, Encoding encoding) {
-    if (encoding == Encoding::Utf8) {
+icu::UnicodeString Decode(std::string_view text, TEncoding encoding) {
+    if (encoding == TEncoding::Utf8) {
         // Malformed bytes become U+FFFD, which has no A..Z form.
         return icu::UnicodeString::fromUTF8(
             icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
@@ -62,7 +62,7 @@ TLetterFolder::TLetterFolder() : icu_(std::make_unique<Icu>()) {
 
 TLetterFolder::~TLetterFolder() = default;
 
-std::string TLetterFolder::Fold(std::string_view text, Encoding encoding) {
+std::string TLetterFolder::Fold(std::string_view text, TEncoding encoding) {
     std::string word;
     if (IsAscii(text)) {
         word.assign(text);

@@ -10,7 +10,7 @@
 
 namespace keyloom::wordlist {
 
-enum class Encoding { Utf8, Latin1 };
+enum class TEncoding { Utf8, Latin1 };
 
 // Folds with ICU's Latin-ASCII transliteration and upper case: Fünf gives
 // FUNF, Straße STRASSE, Ærø AERO, œuvre OEUVRE.
@@ -24,7 +24,7 @@ class TLetterFolder {
     // The word in A..Z, or empty when something in it has no A..Z form
     // (apostrophes, digits, blanks, other scripts, bytes that are not text
     // in the encoding).
-    std::string Fold(std::string_view text, Encoding encoding);
+    std::string Fold(std::string_view text, TEncoding encoding);
 
   private:
     const std::string& FoldedCharacter(std::int32_t codePoint);

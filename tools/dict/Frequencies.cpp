@@ -23,7 +23,7 @@ std::uint64_t ParseCount(std::string_view digits, std::string_view line) {
 
 }  // namespace
 
-FrequencyTable::FrequencyTable(std::string_view text) {
+TFrequencyTable::TFrequencyTable(std::string_view text) {
     while (!text.empty()) {
         const auto eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
@@ -49,12 +49,12 @@ FrequencyTable::FrequencyTable(std::string_view text) {
     }
 }
 
-const FrequencyTable& FrequencyTable::Builtin() {
-    static const FrequencyTable table(FrequencyText());
+const TFrequencyTable& TFrequencyTable::Builtin() {
+    static const TFrequencyTable table(FrequencyText());
     return table;
 }
 
-std::uint8_t FrequencyTable::ByteOf(const std::string& word) const {
+std::uint8_t TFrequencyTable::ByteOf(const std::string& word) const {
     const auto found = counts_.find(word);
     if (found == counts_.end() || found->second == 0 || total_ == 0) {
         return 0;

@@ -10,14 +10,14 @@
 
 namespace keyloom::wordlist {
 
-class FrequencyTable {
+class TFrequencyTable {
   public:
     // Lines WORD<TAB>COUNT and a line "#total N", the words counted in all;
     // other lines starting with # are comments.  Throws on a malformed line.
-    explicit FrequencyTable(std::string_view text);
+    explicit TFrequencyTable(std::string_view text);
 
     // The table compiled into the program.
-    static const FrequencyTable& Builtin();
+    static const TFrequencyTable& Builtin();
 
     // Ten times the word's Zipf value, log10 of its occurrences in a
     // billion words, from 1 to 255; 0 when the table lacks the word.

@@ -26,7 +26,7 @@ std::string Upper(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> WordNetCollocations(wordnet::WordNet& wordnet,
+std::vector<std::string> WordNetCollocations(wordnet::TWordNet& wordnet,
                                              const std::function<bool(std::string_view)>& keep) {
     std::vector<std::string> pairs;
     for (const auto pos : wordnet::kPartsOfSpeech) {
@@ -67,8 +67,8 @@ std::string EncodeCollocations(const std::vector<std::string>& pairs, std::strin
     return text;
 }
 
-void WritePhrases(const PhrasesOptions& options, std::ostream& out) {
-    wordnet::WordNet wordnet(options.wordnet);
+void WritePhrases(const TPhrasesOptions& options, std::ostream& out) {
+    wordnet::TWordNet wordnet(options.wordnet);
     std::string source = "From WordNet in " + options.wordnet;
     std::function<bool(std::string_view)> keep;
     TDictionary dictionary;

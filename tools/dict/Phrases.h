@@ -17,9 +17,9 @@ namespace keyloom::wordlist {
 // Sorted and each once, from every part of speech; keep, when given, says
 // which words (upper case) may be part of a pair, such as those of dict.dat.
 std::vector<std::string> WordNetCollocations(
-    wordnet::WordNet& wordnet, const std::function<bool(std::string_view)>& keep = {});
+    wordnet::TWordNet& wordnet, const std::function<bool(std::string_view)>& keep = {});
 
-struct PhrasesOptions {
+struct TPhrasesOptions {
     std::string output = "phrases.dat";
     std::string wordnet = wordnet::kDefaultFolder;
     std::optional<std::string> dictionary;  // only pairs of its words
@@ -27,7 +27,7 @@ struct PhrasesOptions {
 
 // keyloom-dict phrases: writes the file (replacing it only when complete)
 // and says how many pairs it holds.
-void WritePhrases(const PhrasesOptions& options, std::ostream& out);
+void WritePhrases(const TPhrasesOptions& options, std::ostream& out);
 
 // The file's bytes: the header line, a line on the source, then the pairs.
 std::string EncodeCollocations(const std::vector<std::string>& pairs, std::string_view source);

@@ -14,7 +14,7 @@ const std::vector<std::string>& ScowlVarieties() {
 }
 
 std::vector<TScowlList> FindScowlLists(const std::filesystem::path& folder,
-                                       const std::string& variety, const ScowlLevels& levels) {
+                                       const std::string& variety, const TScowlLevels& levels) {
     const auto& known = ScowlVarieties();
     if (std::find(known.begin(), known.end(), variety) == known.end()) {
         std::string names;

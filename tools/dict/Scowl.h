@@ -14,7 +14,7 @@
 namespace keyloom::wordlist {
 
 // The highest level taken from each kind of list; 0 takes none.
-struct ScowlLevels {
+struct TScowlLevels {
     int words = 50;          // *-words
     int names = 50;          // *-upper and *-proper-names
     int abbreviations = 60;  // *-abbreviations
@@ -33,6 +33,6 @@ const std::vector<std::string>& ScowlVarieties();
 // name order.  Throws when the folder cannot be read, the variety is unknown
 // or no list qualifies.
 std::vector<TScowlList> FindScowlLists(const std::filesystem::path& folder,
-                                       const std::string& variety, const ScowlLevels& levels);
+                                       const std::string& variety, const TScowlLevels& levels);
 
 }  // namespace keyloom::wordlist

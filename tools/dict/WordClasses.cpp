@@ -6,8 +6,8 @@ namespace keyloom::wordlist {
 
 namespace {
 
-constexpr wordclass::Mask kBitOf[] = {wordclass::kNoun, wordclass::kVerb, wordclass::kAdjective,
-                                      wordclass::kAdverb};
+constexpr wordclass::TMask kBitOf[] = {wordclass::kNoun, wordclass::kVerb, wordclass::kAdjective,
+                                       wordclass::kAdverb};
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -19,8 +19,8 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::map<std::string, wordclass::Mask> ParseClosedClasses(std::string_view text) {
-    std::map<std::string, wordclass::Mask> words;
+std::map<std::string, wordclass::TMask> ParseClosedClasses(std::string_view text) {
+    std::map<std::string, wordclass::TMask> words;
     std::size_t number = 0;
     while (!text.empty()) {
         const auto end = std::min(text.find('\n'), text.size());
@@ -55,7 +55,7 @@ std::map<std::string, wordclass::Mask> ParseClosedClasses(std::string_view text)
     return words;
 }
 
-WordClasses::WordClasses(wordnet::WordNet& wordnet, std::string_view closedClasses)
+TWordClasses::TWordClasses(wordnet::TWordNet& wordnet, std::string_view closedClasses)
     : closed_(ParseClosedClasses(closedClasses)) {
     for (const auto pos : wordnet::kPartsOfSpeech) {
         const auto i = static_cast<std::size_t>(pos);
@@ -68,7 +68,7 @@ WordClasses::WordClasses(wordnet::WordNet& wordnet, std::string_view closedClass
     }
 }
 
-bool WordClasses::IsLemmaOf(std::string_view word, wordnet::PartOfSpeech pos) const {
+bool TWordClasses::IsLemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const {
     const auto& lemmas = lemmas_[static_cast<std::size_t>(pos)];
     const std::string key(word);
     if (lemmas.contains(key)) {
@@ -90,9 +90,9 @@ bool WordClasses::IsLemmaOf(std::string_view word, wordnet::PartOfSpeech pos) co
     return false;
 }
 
-wordclass::Mask WordClasses::Of(std::string_view word) const {
+wordclass::TMask TWordClasses::Of(std::string_view word) const {
     auto key = wordnet::LemmaKey(word);
-    wordclass::Mask mask = wordclass::kNone;
+    wordclass::TMask mask = wordclass::kNone;
     for (const auto pos : wordnet::kPartsOfSpeech) {
         if (IsLemmaOf(key, pos)) {
             mask |= kBitOf[static_cast<std::size_t>(pos)];

@@ -28,24 +28,24 @@ std::string_view ClosedClassList();
 // The words of a closed-class list (upper case) with their class bits;
 // raises Exception naming the line for an unknown class or a word that is
 // not of the letters A-Z.
-std::map<std::string, wordclass::Mask> ParseClosedClasses(std::string_view text);
+std::map<std::string, wordclass::TMask> ParseClosedClasses(std::string_view text);
 
-class WordClasses {
+class TWordClasses {
   public:
     // Reads every lemma and exception of WordNet once (a few megabytes),
     // so that each word after costs a few hash lookups.
-    explicit WordClasses(wordnet::WordNet& wordnet,
-                         std::string_view closedClasses = ClosedClassList());
+    explicit TWordClasses(wordnet::TWordNet& wordnet,
+                          std::string_view closedClasses = ClosedClassList());
 
     // The classes of a word of letters, in any case; kNone when it has none.
-    wordclass::Mask Of(std::string_view word) const;
+    wordclass::TMask Of(std::string_view word) const;
 
   private:
-    bool IsLemmaOf(std::string_view word, wordnet::PartOfSpeech pos) const;
+    bool IsLemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const;
 
     std::array<std::unordered_set<std::string>, 4> lemmas_;
     std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> exceptions_;
-    std::map<std::string, wordclass::Mask> closed_;
+    std::map<std::string, wordclass::TMask> closed_;
 };
 
 }  // namespace keyloom::wordlist

@@ -14,7 +14,7 @@ bool NeedsFolding(std::string_view line) {
 
 }  // namespace
 
-void WordCollector::Add(std::string_view line, std::uint8_t level, bool names) {
+void TWordCollector::Add(std::string_view line, std::uint8_t level, bool names) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -56,14 +56,14 @@ void WordCollector::Add(std::string_view line, std::uint8_t level, bool names) {
     }
 }
 
-void WordCollector::AddList(std::istream& list, std::uint8_t level, bool names) {
+void TWordCollector::AddList(std::istream& list, std::uint8_t level, bool names) {
     for (std::string line; std::getline(list, line);) {
         Add(line, level, names);
     }
 }
 
-std::vector<format::LeveledWord> WordCollector::Words() const {
-    std::vector<format::LeveledWord> words;
+std::vector<format::TLeveledWord> TWordCollector::Words() const {
+    std::vector<format::TLeveledWord> words;
     words.reserve(levels_.size());
     for (const auto& [word, entry] : levels_) {
         words.push_back({word, entry.level, entry.name});

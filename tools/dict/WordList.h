@@ -32,9 +32,9 @@ struct TCollectCounts {
 
 // Collects folded words, each once, with the most common (lowest) level
 // any of its lines gave it; the offensive words only when asked to.
-class WordCollector {
+class TWordCollector {
   public:
-    WordCollector(std::size_t minLength, Encoding encoding, bool keepOffensive = false)
+    TWordCollector(std::size_t minLength, TEncoding encoding, bool keepOffensive = false)
         : minLength_(std::max<std::size_t>(minLength, 1)),
           encoding_(encoding),
           keepOffensive_(keepOffensive) {}
@@ -47,12 +47,12 @@ class WordCollector {
                  bool names = false);
 
     // In alphabetical order, with their levels.
-    std::vector<format::LeveledWord> Words() const;
+    std::vector<format::TLeveledWord> Words() const;
     const TCollectCounts& Counts() const { return counts_; }
 
   private:
     std::size_t minLength_;
-    Encoding encoding_;
+    TEncoding encoding_;
     bool keepOffensive_;
     TLetterFolder folder_;
     struct Entry {

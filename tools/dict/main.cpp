@@ -29,21 +29,21 @@ using keyloom::Exception;
 namespace cli = keyloom::cli;
 namespace wordlist = keyloom::wordlist;
 
-void ReadList(const std::string& name, wordlist::WordCollector& words, std::uint8_t level,
+void ReadList(const std::string& name, wordlist::TWordCollector& words, std::uint8_t level,
               bool names = false, bool regularOnly = false) {
     std::istringstream list(wordlist::ReadListFile(name, regularOnly));
     words.AddList(list, level, names);
 }
 
-std::string ScowlSource(const wordlist::BuildOptions& options) {
+std::string ScowlSource(const wordlist::TBuildOptions& options) {
     const auto& levels = options.levels;
     return "Built from SCOWL " + options.variety + ": words to level " +
            std::to_string(levels.words) + ", names to " + std::to_string(levels.names) +
            ", abbreviations to " + std::to_string(levels.abbreviations);
 }
 
-void Build(const wordlist::BuildOptions& options) {
-    wordlist::WordCollector collector(options.minLength, options.encoding, options.keepOffensive);
+void Build(const wordlist::TBuildOptions& options) {
+    wordlist::TWordCollector collector(options.minLength, options.encoding, options.keepOffensive);
     std::string sources;
     if (options.scowlFolder) {
         const auto lists =
@@ -69,15 +69,15 @@ void Build(const wordlist::BuildOptions& options) {
         // Nothing to write: the target keeps its words.
         throw Exception("No word of the lists has an A-Z form; \"" + options.output +
                         "\" is left as it is" +
-                        (options.encoding == wordlist::Encoding::Utf8
+                        (options.encoding == wordlist::TEncoding::Utf8
                              ? " (a Latin-1 list needs --encoding latin1)."
                              : "."));
     }
     std::string bytes;
     if (options.scowlFolder) {
-        const auto& frequencies = wordlist::FrequencyTable::Builtin();
-        keyloom::wordnet::WordNet wordnet(options.wordnet);
-        const wordlist::WordClasses classes(wordnet);
+        const auto& frequencies = wordlist::TFrequencyTable::Builtin();
+        keyloom::wordnet::TWordNet wordnet(options.wordnet);
+        const wordlist::TWordClasses classes(wordnet);
         for (auto& w : words) {
             w.frequency = frequencies.ByteOf(w.word);
             w.classes = classes.Of(w.word);
@@ -135,20 +135,20 @@ int Run(const std::vector<std::string>& args) {
     try {
         const auto line = wordlist::ParseCommandLine(args);
         switch (line.command) {
-            case wordlist::Command::Help:
+            case wordlist::TCommand::Help:
                 std::cout << wordlist::kUsage;
                 break;
-            case wordlist::Command::Version:
+            case wordlist::TCommand::Version:
                 std::cout << wordlist::kProgramName << " (Keyloom) " << keyloom::VersionText
                           << '\n';
                 break;
-            case wordlist::Command::Build:
+            case wordlist::TCommand::Build:
                 Build(line.build);
                 break;
-            case wordlist::Command::Info:
+            case wordlist::TCommand::Info:
                 Info(line.infoFile);
                 break;
-            case wordlist::Command::Phrases:
+            case wordlist::TCommand::Phrases:
                 wordlist::WritePhrases(line.phrases, std::cout);
                 break;
         }
@@ -158,7 +158,7 @@ int Run(const std::vector<std::string>& args) {
         return 2;
     } catch (const Exception& e) {
         cli::ReportError(wordlist::kProgramName,
-                         cli::FailureText(e, cli::StopBeforeReason::Dropped));
+                         cli::FailureText(e, cli::TStopBeforeReason::Dropped));
         return 2;
     } catch (const std::bad_alloc&) {
         cli::ReportError(wordlist::kProgramName, "Out of memory.");

@@ -28,7 +28,7 @@ class TChmFileTest : public QObject {
 
   private slots:
     void readsObjectsByPathIgnoringCase() {
-        const ChmFile file(QStringLiteral(KEYLOOM_TEST_BOOK));
+        const TChmFile file(QStringLiteral(KEYLOOM_TEST_BOOK));
         const std::optional<QByteArray> page = file.Read(QStringLiteral("/guide/usage.html"));
         QVERIFY(page);
         QVERIFY(page->contains("<h1>Usage</h1>"));
@@ -41,7 +41,7 @@ class TChmFileTest : public QObject {
     }
 
     void listsTheOrdinaryFiles() {
-        const ChmFile file(QStringLiteral(KEYLOOM_TEST_BOOK));
+        const TChmFile file(QStringLiteral(KEYLOOM_TEST_BOOK));
         const QStringList objects = file.Objects();
         for (const char* path : {"/intro.html", "/guide/usage.html", "/guide/style.css",
                                  "/images/dot.png", "/toc.hhc"}) {
@@ -56,7 +56,7 @@ class TChmFileTest : public QObject {
     }
 
     void theCompilerRecordsContentsTitleAndTopic() {
-        const ChmFile file(QStringLiteral(KEYLOOM_TEST_BOOK));
+        const TChmFile file(QStringLiteral(KEYLOOM_TEST_BOOK));
         const TChmSystem system = ParseChmSystem(file.Read(QStringLiteral("/#SYSTEM")).value());
         QCOMPARE(system.contentsFile, QStringLiteral("toc.hhc"));
         QCOMPARE(system.defaultTopic, QStringLiteral("intro.html"));
@@ -79,7 +79,7 @@ class TChmFileTest : public QObject {
         temporary.write(content);
         temporary.close();
         const QString path = exists ? temporary.fileName() : temporary.fileName() + ".gone";
-        QVERIFY_THROWS_EXCEPTION(Exception, ChmFile{path});
+        QVERIFY_THROWS_EXCEPTION(Exception, TChmFile{path});
     }
 
     void systemRecords_data() {
