@@ -15,10 +15,6 @@
 
 namespace keyloom::testing {
 
-inline bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 class TConvertToolFixture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {

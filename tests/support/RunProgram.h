@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,17 @@
 extern char** environ;
 
 namespace keyloom::testing {
+
+// A file's bytes; empty when it cannot be read.
+inline std::string Slurp(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 struct TProgramResult {
     int status = -1;
@@ -99,13 +111,8 @@ inline TProgramResult RunProgramTo(const std::string& program, const std::vector
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    const auto slurp = [](const std::string& path) {
-        std::ostringstream text;
-        text << std::ifstream(path, std::ios::binary).rdbuf();
-        return text.str();
-    };
-    result.out = where == TStdout::File ? slurp(out) : "";
-    result.err = slurp(err);
+    result.out = where == TStdout::File ? Slurp(out) : "";
+    result.err = Slurp(err);
     return result;
 }
 

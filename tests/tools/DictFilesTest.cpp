@@ -18,16 +18,9 @@ namespace keyloom {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::RunProgram;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using testing::Slurp;
 
 // Temporary files the tool may have left beside its output.
 std::vector<std::string> Leftovers(const fs::path& folder) {

@@ -29,15 +29,11 @@ namespace keyloom {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Slurp;
 using testing::TProgramResult;
 using testing::TScopedEnvironment;
 using testing::TStdout;
 using Args = std::vector<std::string>;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 using testing::Contains;
 using testing::OneDigitGroups;
