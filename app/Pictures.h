@@ -4,7 +4,6 @@
 // resources lack comes back null, and its control stays empty.
 
 #include <QIcon>
-#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -15,7 +14,9 @@ QPixmap Picture(const QString& resourcePath);
 QPixmap TransparentPicture(const QString& resourcePath);
 QIcon MenuIcon(const QString& name);
 QIcon ProgramIcon();
-// The eight 98 x 127 frames of the mascot, in frame order.
-QList<QPixmap> MascotFrames();
+// The mascot has eight 98 x 127 frames, numbered from 0; any other number
+// gives a null picture.
+constexpr int kMascotFrameCount = 8;
+QPixmap MascotFrame(int frame);
 
 }  // namespace keyloom
