@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/DesktopEntry.h"
+#include "app/LongTimeFormat.h"
 #include "app/MainForm.h"
 #include "app/WindowPlace.h"
 #include "platform/Application.h"
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     // Before the application, so the fonts are read while it connects.
     keyloom::TWarmUp warmUp;
     keyloom::TApplication application(argc, argv);
-    warmUp.ApplicationReady();
+    // The clock's first text, in the status bar when the window shows.
+    warmUp.ApplicationReady([] { keyloom::PrepareLongTimeText(QLocale()); });
     // The menu bar stays in the window, also where the desktop offers a
     // global one; nor does the window wait for the bus to ask.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -1,11 +1,12 @@
 #pragma once
 
 // Work the window's first showing waits for but need not do itself: the
-// font configuration and the session bus connection (the accessibility
-// bridge and the menu bar ask for it).  A thread of its own starts both
+// font configuration, the image format plugins and the session bus
+// connection (the accessibility bridge asks for it).  A thread of its own starts both
 // while the application and the window are being built; Qt then finds them
 // ready.
 
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -19,14 +20,15 @@ class TWarmUp {
     TWarmUp(const TWarmUp&) = delete;
     TWarmUp& operator=(const TWarmUp&) = delete;
 
-    // Once the application object exists: connects to the session bus.
-    void ApplicationReady();
+    // Once the application object exists: loads the image format plugins,
+    // connects to the session bus, then runs the caller's own preparation.
+    void ApplicationReady(std::function<void()> prepare = {});
     // Waits for the thread; to be called while the application still
     // exists.  The destructor calls it too.
     void Finish();
 
   private:
-    std::promise<bool> ready_;
+    std::promise<std::function<void()>> ready_;
     bool told_ = false;
     std::thread thread_;
 };
