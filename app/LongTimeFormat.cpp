@@ -150,6 +150,13 @@ QString WithoutTimeZone(const QString& pattern) {
     return pattern.left(begin) + pattern.mid(end);
 }
 
+void PrepareLongTimeText(const QLocale& locale) {
+    // A format of its own, thrown away: the static one belongs to the GUI
+    // thread.  A locale without one is reported by the first LongTimeText.
+    const std::unique_ptr<icu::DateFormat> longFormat(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kLong, IcuLocale(locale)));
+}
+
 QString LongTimeText(const QLocale& locale, QTime time) {
     static TTimeFormatter formatter;
     // ICU's data puts narrow or no-break spaces where the locales' own

@@ -12,6 +12,10 @@ namespace keyloom {
 // locale data know every field they use.
 QString LongTimeText(const QLocale& locale, QTime time);
 
+// Reads ICU's data for the locale's long time format into ICU's own caches,
+// so the first LongTimeText is quick; safe from any thread.
+void PrepareLongTimeText(const QLocale& locale);
+
 // An ICU date pattern without its time-zone field, and without the blanks,
 // comma or brackets that set it off.
 QString WithoutTimeZone(const QString& pattern);

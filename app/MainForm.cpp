@@ -65,6 +65,12 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormShow();
     }
+    // The largest size of the icon waits until the window is on the screen:
+    // the window manager draws the small ones first.
+    if (!largeIconSet_) {
+        largeIconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -92,7 +98,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::CreateControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Keyloom"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(TIconSizes::Small));
     // Single border, close and minimise but no maximise, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

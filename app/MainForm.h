@@ -155,7 +155,8 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     std::unique_ptr<TSidePane> sidePane_;
     TMascotPicture mascotPicture_;
     QPainter* canvas_ = nullptr;  // the window's canvas while it paints
-    QString topics_;              // the last topic words, for the session
+    bool largeIconSet_ = false;
+    QString topics_;  // the last topic words, for the session
     TSuggestOptions lastSuggestOptions_;
 };
 

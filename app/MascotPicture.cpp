@@ -6,7 +6,21 @@
 
 namespace keyloom {
 
-TMascotPicture::TMascotPicture() : ImageList1(MascotFrames()) {}
+TMascotPicture::TMascotPicture() : ImageList1(kMascotFrameCount) {}
+
+// Each frame is read when first shown: the window's first paint needs only
+// the resting one.
+const QPixmap& TMascotPicture::Frame(int frame) {
+    static const QPixmap none;
+    if (frame < 0 || frame >= ImageList1.size()) {
+        return none;
+    }
+    if (!loaded_[std::size_t(frame)]) {
+        ImageList1[frame] = MascotFrame(frame);
+        loaded_[std::size_t(frame)] = true;
+    }
+    return ImageList1[frame];
+}
 
 const QPixmap& TMascotPicture::Compose(int frame, QSize size, const QColor& background) {
     if (ImPicture.isNull()) {
@@ -14,7 +28,7 @@ const QPixmap& TMascotPicture::Compose(int frame, QSize size, const QColor& back
     }
     ImPicture.fill(background);
     QPainter buffer(&ImPicture);
-    buffer.drawPixmap(0, 0, ImageList1.value(frame));
+    buffer.drawPixmap(0, 0, Frame(frame));
     return ImPicture;
 }
 

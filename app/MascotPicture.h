@@ -1,12 +1,16 @@
 #pragma once
 
-// The mascot's eight frames and the off-screen buffer each is composed in,
-// so the window gets the mascot in one copy and never sees the fill alone.
+// The mascot's eight frames, each read when first shown, and the off-screen
+// buffer each is composed in, so the window gets the mascot in one copy and
+// never sees the fill alone.
 
 #include <QColor>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
+#include <bitset>
+
+#include "app/Pictures.h"
 
 namespace keyloom {
 
@@ -21,7 +25,10 @@ class TMascotPicture {
     const QPixmap& Buffer() const { return ImPicture; }
 
   private:
+    const QPixmap& Frame(int frame);
+
     QList<QPixmap> ImageList1;
+    std::bitset<kMascotFrameCount> loaded_;
     QPixmap ImPicture;
 };
 

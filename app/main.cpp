@@ -3,12 +3,21 @@
 #include <memory>
 
 #include "app/DesktopEntry.h"
+#include "app/LongTimeFormat.h"
 #include "app/MainForm.h"
 #include "app/WindowPlace.h"
 #include "platform/Application.h"
+#include "platform/WarmUp.h"
 
 int main(int argc, char** argv) {
+    // Before the application, so the fonts are read while it connects.
+    keyloom::TWarmUp warmUp;
     keyloom::TApplication application(argc, argv);
+    // The clock's first text, in the status bar when the window shows.
+    warmUp.ApplicationReady([] { keyloom::PrepareLongTimeText(QLocale()); });
+    // The menu bar stays in the window, also where the desktop offers a
+    // global one; nor does the window wait for the bus to ask.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Before the window exists, so a box shown while it is created already
     // carries the title.
     application.SetTitle(QStringLiteral("Keyloom"));
@@ -18,6 +27,7 @@ int main(int argc, char** argv) {
     keyloom::MoveToOpeningPlace(*form);
     form->show();
     const int status = application.exec();
+    warmUp.Finish();
     keyloom::Form1 = nullptr;
     return status;
 }

@@ -96,8 +96,9 @@ class LayoutTest : public QObject {
         QCOMPARE(form.pos(), QPoint(263, 180));
         QVERIFY(window.Show());
         QCOMPARE(form.windowTitle(), QStringLiteral("Keyloom"));
-        QCOMPARE(form.windowIcon().availableSizes(),
-                 (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+        // The largest size follows once the window is on the screen.
+        QTRY_COMPARE(form.windowIcon().availableSizes(),
+                     (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
         QCOMPARE(form.size(), QSize(554, 393));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
