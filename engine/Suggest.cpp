@@ -392,6 +392,10 @@ bool SpillAllowed(const TSuggestOptions& options, std::size_t digits) {
 struct Bucket {
     phrase::TSide side = 0;
     std::vector<Suffix> list;
+    // Once the list has been cut back, the last it kept: a suffix no
+    // better than that is never among the best.
+    bool cut = false;
+    Suffix worst;
 };
 
 // A suffix and the side its first group shows to the group before it.
@@ -453,23 +457,31 @@ class Position {
         return nullptr;
     }
 
-    std::vector<Suffix>& BucketOf(phrase::TSide side) {
+    Bucket& BucketOf(phrase::TSide side) {
         for (auto& b : buckets) {
             if (b.side == side) {
-                return b.list;
+                return b;
             }
         }
-        buckets.push_back({side, {}});
-        return buckets.back().list;
+        buckets.push_back({side, {}, false, {}});
+        return buckets.back();
     }
 
     const std::vector<Ranked>& After(phrase::TSide left, Part part, const TRankWeights& weights,
                                      std::size_t top) {
-        for (const auto& m : merged_) {
-            if (m.left == left && m.part == part) {
-                return m.ranked;
+        // Words of one side come in a row: the last merge asked for with
+        // the part is mostly the one asked for again.
+        auto& recent = recent_[static_cast<std::size_t>(part)];
+        if (recent < merged_.size() && merged_[recent].left == left) {
+            return merged_[recent].ranked;
+        }
+        for (std::size_t k = 0; k < merged_.size(); ++k) {
+            if (merged_[k].left == left && merged_[k].part == part) {
+                recent = k;
+                return merged_[k].ranked;
             }
         }
+        recent = merged_.size();
         Merged m{left, part, {}};
         // Each bucket is sorted and its term the same throughout: the best
         // come from a merge of the buckets' heads.
@@ -518,6 +530,7 @@ class Position {
         std::vector<Ranked> ranked;
     };
     std::vector<Merged> merged_;
+    std::array<std::size_t, 3> recent_{SIZE_MAX, SIZE_MAX, SIZE_MAX};  // by Part
 };
 
 // Buckets a position has at most, for the memory estimate: the sides that
@@ -655,15 +668,20 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
         w.erase(std::unique(w.begin(), w.end()), w.end());
     }
     std::vector<Position> at(n + 1);
-    at[n].BucketOf(phrase::kEnd).push_back({});
+    at[n].BucketOf(phrase::kEnd).list.push_back({});
     std::vector<std::string_view> seconds;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
         const auto add = [&](phrase::TSide side, const Suffix& suffix) {
-            auto& list = here.BucketOf(side);
-            list.push_back(suffix);
-            if (list.size() >= Slack(top)) {
-                KeepBest(list, top);
+            auto& bucket = here.BucketOf(side);
+            if (bucket.cut && !Better(suffix, bucket.worst)) {
+                return;
+            }
+            bucket.list.push_back(suffix);
+            if (bucket.list.size() >= Slack(top)) {
+                KeepBest(bucket.list, top);
+                bucket.cut = true;
+                bucket.worst = bucket.list.back();
             }
         };
         for (std::size_t j = i + 1; j <= n; ++j) {
