@@ -533,6 +533,21 @@ class Position {
     std::array<std::size_t, 3> recent_{SIZE_MAX, SIZE_MAX, SIZE_MAX};  // by Part
 };
 
+// Adds the suffix unless the bucket, cut back before, shows that it cannot
+// be among the best; whether it did.
+bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
+    if (bucket.cut && !Better(suffix, bucket.worst)) {
+        return false;
+    }
+    bucket.list.push_back(suffix);
+    if (bucket.list.size() >= Slack(top)) {
+        KeepBest(bucket.list, top);
+        bucket.cut = true;
+        bucket.worst = bucket.list.back();
+    }
+    return true;
+}
+
 // Buckets a position has at most, for the memory estimate: the sides that
 // occur in English are a few dozen.
 constexpr std::uint64_t kBucketsEstimate = 64;
@@ -673,16 +688,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
         const auto add = [&](phrase::TSide side, const Suffix& suffix) {
-            auto& bucket = here.BucketOf(side);
-            if (bucket.cut && !Better(suffix, bucket.worst)) {
-                return;
-            }
-            bucket.list.push_back(suffix);
-            if (bucket.list.size() >= Slack(top)) {
-                KeepBest(bucket.list, top);
-                bucket.cut = true;
-                bucket.worst = bucket.list.back();
-            }
+            Offer(here.BucketOf(side), suffix, top);
         };
         for (std::size_t j = i + 1; j <= n; ++j) {
             if (j > i + 1 && cutBefore[j - 1]) {
@@ -729,22 +735,31 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 for (const Part part : {Part::Digits, Part::Others}) {
                     const phrase::TSide kept =
                         part == Part::Digits ? side | phrase::kThenDigits : side;
+                    auto& bucket = here.BucketOf(kept);
+                    // The rests come best first, and so do the suffixes the
+                    // word makes of them: once the bucket refuses one, it
+                    // refuses those after it, unless the word keeps its own.
                     const auto keep = [&](const Ranked& rest) {
                         const Suffix s =
                             PrependRanked(word.text, cost, group.size(), rest, unwelcome);
-                        add(kept, s);
+                        const bool taken = Offer(bucket, s, top);
                         if (own != nullptr) {
                             own->push_back({s, kept});
                         }
+                        return taken || own != nullptr;
                     };
                     if (part == Part::Others && !seconds.empty()) {
                         for (const auto& rest :
                              CollocatedAfter(at[j], side, seconds, weights, top)) {
-                            keep(rest);
+                            if (!keep(rest)) {
+                                break;
+                            }
                         }
                     } else {
                         for (const auto& rest : at[j].After(side, part, weights, top)) {
-                            keep(rest);
+                            if (!keep(rest)) {
+                                break;
+                            }
                         }
                     }
                 }
