@@ -89,27 +89,34 @@ std::string Text(const Suffix& s) {
     return text;
 }
 
-// Ranks by every key but the text.
-bool BetterRanked(const Suffix& a, const Suffix& b) {
-    return std::tie(a.cost, b.dialled, a.groups) < std::tie(b.cost, a.dialled, b.groups);
+// Ranks by the cost, the letters dialled, the groups and last the text:
+// the keys compared once each, for the sorts' sake.
+bool Better(long costA, const Suffix& a, long costB, const Suffix& b) {
+    if (costA != costB) {
+        return costA < costB;
+    }
+    if (a.dialled != b.dialled) {
+        return a.dialled > b.dialled;
+    }
+    if (a.groups != b.groups) {
+        return a.groups < b.groups;
+    }
+    return CompareText(a, b) < 0;
 }
 
 bool Better(const Suffix& a, const Suffix& b) {
-    if (BetterRanked(a, b)) {
-        return true;
-    }
-    return !BetterRanked(b, a) && CompareText(a, b) < 0;
+    return Better(a.cost, a, b.cost, b);
 }
 
 // Texts are unique by construction (a group's words are, and digits stay
 // one group between words), so the best are just the first top.
 void KeepBest(std::vector<Suffix>& list, std::size_t top) {
+    const auto better = [](const Suffix& a, const Suffix& b) { return Better(a, b); };
     if (list.size() > top) {
-        std::partial_sort(list.begin(), list.begin() + static_cast<long>(top), list.end(), Better);
+        std::nth_element(list.begin(), list.begin() + static_cast<long>(top), list.end(), better);
         list.resize(top);
-    } else {
-        std::sort(list.begin(), list.end(), Better);
     }
+    std::sort(list.begin(), list.end(), better);
 }
 
 // Lists grow to this before they are cut back to the best top, which
@@ -418,16 +425,8 @@ struct Ranked {
     const Suffix* suffix = nullptr;
 };
 
-bool BetterRankedThan(const Ranked& a, const Ranked& b) {
-    return std::tie(a.cost, b.suffix->dialled, a.suffix->groups) <
-           std::tie(b.cost, a.suffix->dialled, b.suffix->groups);
-}
-
 bool RankedBefore(const Ranked& a, const Ranked& b) {
-    if (BetterRankedThan(a, b)) {
-        return true;
-    }
-    return !BetterRankedThan(b, a) && CompareText(*a.suffix, *b.suffix) < 0;
+    return Better(a.cost, *a.suffix, b.cost, *b.suffix);
 }
 
 // Which kept suffixes a group may be followed by: all, or, for a word
