@@ -493,6 +493,8 @@ class Position {
             return RankedBefore(b.ranked, a.ranked);
         };
         std::vector<Head> heads;
+        heads.reserve(buckets.size());
+        std::size_t available = 0;
         for (const auto& b : buckets) {
             if (b.list.empty() || (part == Part::Digits && !StartsWithDigits(b.side)) ||
                 (part == Part::Others && StartsWithDigits(b.side))) {
@@ -503,7 +505,9 @@ class Position {
                 continue;
             }
             heads.push_back({{b.list[0].cost + term.Total(), &b.list[0]}, &b.list, 0});
+            available += b.list.size();
         }
+        m.ranked.reserve(std::min(available, top));
         std::make_heap(heads.begin(), heads.end(), worse);
         while (!heads.empty() && m.ranked.size() < top) {
             std::pop_heap(heads.begin(), heads.end(), worse);
@@ -537,6 +541,10 @@ class Position {
 bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
     if (bucket.cut && !Better(suffix, bucket.worst)) {
         return false;
+    }
+    if (bucket.list.empty()) {
+        // Most lists take a few dozen: fewer reallocations.
+        bucket.list.reserve(std::min<std::size_t>(Slack(top), 32));
     }
     bucket.list.push_back(suffix);
     if (bucket.list.size() >= Slack(top)) {
