@@ -309,7 +309,7 @@ class LastWordTable {
   public:
     explicit LastWordTable(const Scoring& scoring) : scoring_(scoring) {}
 
-    const Scoring& Of() const { return scoring_; }
+    [[nodiscard]] const Scoring& Of() const { return scoring_; }
 
     const LastWords& For(TDictionary& dictionary, std::string_view group,
                          const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
