@@ -110,13 +110,18 @@ bool Matches(std::string_view word, std::string_view group) {
     return true;
 }
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> made = 0;
+    return ++made;
+}
+
 }  // namespace
 
 std::string CannotOpenMessage(const std::string& path) {
     return "Cannot open the file \"" + path + "\".";
 }
 
-TDictionary::TDictionary() = default;
+TDictionary::TDictionary() : serial_(NextSerial()) {}
 TDictionary::~TDictionary() = default;
 
 void TDictionary::Open(const std::string& path) {

@@ -63,6 +63,9 @@ class TDictionary {
     bool HasRanks() const;
 
     const std::string& FileName() const { return fileName_; }
+    // Never the same for two dictionaries of one process, unlike an
+    // address: what tables derived from the words are kept by.
+    std::uint64_t Serial() const { return serial_; }
     const std::string& HeaderText1() const { return headerText1_; }
     const std::string& HeaderText2() const { return headerText2_; }
     std::int32_t WordCount() const { return wordCount_; }
@@ -89,6 +92,7 @@ class TDictionary {
     TFoundWord Found(std::size_t record, std::string_view word) const;
     std::int64_t AreaEnd() const;
 
+    std::uint64_t serial_;
     std::string fileName_;
     std::string headerText1_;
     std::string headerText2_;

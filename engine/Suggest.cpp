@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
+#include <numeric>
 #include <tuple>
 
 #include "base/DictionaryFormat.h"
@@ -86,27 +89,34 @@ std::string Text(const Suffix& s) {
     return text;
 }
 
-// Ranks by every key but the text.
-bool BetterRanked(const Suffix& a, const Suffix& b) {
-    return std::tie(a.cost, b.dialled, a.groups) < std::tie(b.cost, a.dialled, b.groups);
+// Ranks by the cost, the letters dialled, the groups and last the text:
+// the keys compared once each, for the sorts' sake.
+bool Better(long costA, const Suffix& a, long costB, const Suffix& b) {
+    if (costA != costB) {
+        return costA < costB;
+    }
+    if (a.dialled != b.dialled) {
+        return a.dialled > b.dialled;
+    }
+    if (a.groups != b.groups) {
+        return a.groups < b.groups;
+    }
+    return CompareText(a, b) < 0;
 }
 
 bool Better(const Suffix& a, const Suffix& b) {
-    if (BetterRanked(a, b)) {
-        return true;
-    }
-    return !BetterRanked(b, a) && CompareText(a, b) < 0;
+    return Better(a.cost, a, b.cost, b);
 }
 
 // Texts are unique by construction (a group's words are, and digits stay
 // one group between words), so the best are just the first top.
 void KeepBest(std::vector<Suffix>& list, std::size_t top) {
+    const auto better = [](const Suffix& a, const Suffix& b) { return Better(a, b); };
     if (list.size() > top) {
-        std::partial_sort(list.begin(), list.begin() + static_cast<long>(top), list.end(), Better);
+        std::nth_element(list.begin(), list.begin() + static_cast<long>(top), list.end(), better);
         list.resize(top);
-    } else {
-        std::sort(list.begin(), list.end(), Better);
     }
+    std::sort(list.begin(), list.end(), better);
 }
 
 // Lists grow to this before they are cut back to the best top, which
@@ -154,6 +164,11 @@ bool TextBefore(const GroupWord& a, const GroupWord& b) {
     return a.key != b.key ? a.key < b.key : a.word.text < b.word.text;
 }
 
+// Cheapest first, then alphabetical.
+bool Cheaper(const GroupWord& a, const GroupWord& b) {
+    return a.cost != b.cost ? a.cost < b.cost : TextBefore(a, b);
+}
+
 void AddWords(const std::vector<TFoundWord>& found, std::size_t dialled,
               const TSuggestOptions& options, TRanks ranks, const TTopic* topic,
               std::vector<GroupWord>& words) {
@@ -168,11 +183,13 @@ void AddWords(const std::vector<TFoundWord>& found, std::size_t dialled,
 }
 
 void Unique(std::vector<GroupWord>& words) {
+    // Of two at one cost, the first in the file: the same whatever else
+    // the list holds.
     std::sort(words.begin(), words.end(), [](const GroupWord& a, const GroupWord& b) {
         if (a.key != b.key || a.word.text != b.word.text) {
             return TextBefore(a, b);
         }
-        return a.cost < b.cost;
+        return a.cost != b.cost ? a.cost < b.cost : a.word.text.data() < b.word.text.data();
     });
     words.erase(std::unique(words.begin(), words.end(),
                             [](const GroupWord& a, const GroupWord& b) {
@@ -206,9 +223,6 @@ void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const Want
     }
     std::sort(words.begin(), words.end(),
               [](const GroupWord& a, const GroupWord& b) { return a.side < b.side; });
-    const auto cheaper = [](const GroupWord& a, const GroupWord& b) {
-        return a.cost != b.cost ? a.cost < b.cost : TextBefore(a, b);
-    };
     std::size_t kept = 0;
     for (std::size_t from = 0; from < words.size();) {
         std::size_t to = from + 1;
@@ -218,7 +232,7 @@ void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const Want
         const auto begin = words.begin() + static_cast<long>(from);
         const auto end = words.begin() + static_cast<long>(to);
         if (to - from > top) {
-            std::nth_element(begin, begin + static_cast<long>(top), end, cheaper);
+            std::nth_element(begin, begin + static_cast<long>(top), end, Cheaper);
         }
         for (std::size_t i = from; i < to; ++i) {
             if (i - from < top || Wanted(words[i].word.text, words[i].key, wanted)) {
@@ -228,6 +242,145 @@ void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const Want
         from = to;
     }
     words.resize(kept);
+}
+
+// Last groups of at most this many digits have their words that run past
+// the number tabled (LastWords).
+constexpr std::size_t kTabledDigits = 3;
+
+// The words that run past the number from one last group, usable, scored
+// and each text once, by side and cheapest first within a side.  They are
+// the same for every number that ends in the group, and thousands for a
+// group of one or two digits: worked out once per group, dictionary and
+// scoring, a number takes only the best of each side and the wanted.
+struct LastWords {
+    std::vector<GroupWord> words;
+    std::vector<std::uint32_t> placeInSide;  // of each word
+    std::vector<std::uint32_t> byText;       // indices of words, alphabetical
+};
+
+void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
+                   TRanks ranks, const TTopic* topic, std::vector<GroupWord>& words) {
+    const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
+    auto found = dictionary.WordsRunningPast(group, kMaxSpill);
+    std::erase_if(found, [&](const TFoundWord& word) { return word.text.size() < atLeast; });
+    AddWords(found, group.size(), options, ranks, topic, words);
+}
+
+LastWords MakeLastWords(TDictionary& dictionary, std::string_view group,
+                        const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
+    std::vector<GroupWord> alphabetical;
+    AddSpillWords(dictionary, group, options, ranks, topic, alphabetical);
+    Unique(alphabetical);
+    std::vector<std::uint32_t> order(alphabetical.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const GroupWord& x = alphabetical[a];
+        const GroupWord& y = alphabetical[b];
+        return x.side != y.side ? x.side < y.side : Cheaper(x, y);
+    });
+    LastWords last;
+    last.words.reserve(order.size());
+    last.placeInSide.reserve(order.size());
+    last.byText.resize(order.size());
+    std::uint32_t place = 0;
+    for (const std::uint32_t k : order) {
+        const GroupWord& word = alphabetical[k];
+        place = !last.words.empty() && last.words.back().side == word.side ? place + 1 : 0;
+        last.byText[k] = static_cast<std::uint32_t>(last.words.size());
+        last.words.push_back(word);
+        last.placeInSide.push_back(place);
+    }
+    return last;
+}
+
+// What scoring a word depends on besides the word and its group.
+struct Scoring {
+    std::uint64_t dictionary = 0;  // TDictionary::Serial
+    TRankWeights weights;
+    const TTopic* topic = nullptr;
+    std::size_t minWordLength = 0;
+    bool operator==(const Scoring&) const = default;
+};
+
+// The LastWords of every tabled group, for one scoring, each made when a
+// number first ends in its group.  Threads may share it.
+class LastWordTable {
+  public:
+    explicit LastWordTable(const Scoring& scoring) : scoring_(scoring) {}
+
+    [[nodiscard]] const Scoring& Of() const { return scoring_; }
+
+    const LastWords& For(TDictionary& dictionary, std::string_view group,
+                         const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
+        // Groups of one, two and three keys, each by its keys counted in base 8.
+        std::size_t slot = 0;
+        for (std::size_t length = 1; length < group.size(); ++length) {
+            slot += std::size_t{1} << (3 * length);
+        }
+        std::size_t keys = 0;
+        for (const char c : group) {
+            keys = keys * 8 + static_cast<std::size_t>(c - '2');
+        }
+        std::lock_guard lock(mutex_);
+        auto& last = groups_[slot + keys];
+        if (!last) {
+            last = std::make_unique<LastWords>(
+                MakeLastWords(dictionary, group, options, ranks, topic));
+        }
+        return *last;
+    }
+
+  private:
+    Scoring scoring_;
+    std::mutex mutex_;
+    std::array<std::unique_ptr<LastWords>, 8 + 64 + 512> groups_;
+};
+
+// Tables kept for a process: a window, a batch or a benchmark scores with
+// one or two scorings; tuning tries many, and the oldest table goes.
+constexpr std::size_t kLastWordTables = 4;
+
+std::shared_ptr<LastWordTable> LastWordTableFor(const Scoring& scoring) {
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<LastWordTable>> tables;
+    std::lock_guard lock(mutex);
+    for (const auto& table : tables) {
+        if (table->Of() == scoring) {
+            return table;
+        }
+    }
+    if (tables.size() == kLastWordTables) {
+        tables.erase(tables.begin());
+    }
+    return tables.emplace_back(std::make_shared<LastWordTable>(scoring));
+}
+
+bool Tabled(std::string_view group) {
+    return group.size() <= kTabledDigits &&
+           std::all_of(group.begin(), group.end(), [](char c) { return c >= '2' && c <= '9'; });
+}
+
+// The words of a last group's table that KeepCheapestLast may keep: the
+// best top of each side and those wanted.
+void AddLastWords(const LastWords& last, std::size_t top, const WantedWords& wanted,
+                  std::vector<GroupWord>& words) {
+    for (std::size_t k = 0; k < last.words.size(); ++k) {
+        if (last.placeInSide[k] < top) {
+            words.push_back(last.words[k]);
+        }
+    }
+    for (const auto& [key, text] : wanted) {
+        const auto at = std::lower_bound(
+            last.byText.begin(), last.byText.end(), std::pair(key, text),
+            [&](std::uint32_t k, const std::pair<std::uint64_t, std::string_view>& w) {
+                return std::pair(last.words[k].key, last.words[k].word.text) < w;
+            });
+        if (at != last.byText.end() && last.words[*at].key == key &&
+            last.words[*at].word.text == text && last.placeInSide[*at] >= top) {
+            words.push_back(last.words[*at]);
+        }
+    }
 }
 
 bool SpillAllowed(const TSuggestOptions& options, std::size_t digits) {
@@ -246,6 +399,10 @@ bool SpillAllowed(const TSuggestOptions& options, std::size_t digits) {
 struct Bucket {
     phrase::TSide side = 0;
     std::vector<Suffix> list;
+    // Once the list has been cut back, the last it kept: a suffix no
+    // better than that is never among the best.
+    bool cut = false;
+    Suffix worst;
 };
 
 // A suffix and the side its first group shows to the group before it.
@@ -268,16 +425,8 @@ struct Ranked {
     const Suffix* suffix = nullptr;
 };
 
-bool BetterRankedThan(const Ranked& a, const Ranked& b) {
-    return std::tie(a.cost, b.suffix->dialled, a.suffix->groups) <
-           std::tie(b.cost, a.suffix->dialled, b.suffix->groups);
-}
-
 bool RankedBefore(const Ranked& a, const Ranked& b) {
-    if (BetterRankedThan(a, b)) {
-        return true;
-    }
-    return !BetterRankedThan(b, a) && CompareText(*a.suffix, *b.suffix) < 0;
+    return Better(a.cost, *a.suffix, b.cost, *b.suffix);
 }
 
 // Which kept suffixes a group may be followed by: all, or, for a word
@@ -307,23 +456,31 @@ class Position {
         return nullptr;
     }
 
-    std::vector<Suffix>& BucketOf(phrase::TSide side) {
+    Bucket& BucketOf(phrase::TSide side) {
         for (auto& b : buckets) {
             if (b.side == side) {
-                return b.list;
+                return b;
             }
         }
-        buckets.push_back({side, {}});
-        return buckets.back().list;
+        buckets.push_back({side, {}, false, {}});
+        return buckets.back();
     }
 
     const std::vector<Ranked>& After(phrase::TSide left, Part part, const TRankWeights& weights,
                                      std::size_t top) {
-        for (const auto& m : merged_) {
-            if (m.left == left && m.part == part) {
-                return m.ranked;
+        // Words of one side come in a row: the last merge asked for with
+        // the part is mostly the one asked for again.
+        auto& recent = recent_[static_cast<std::size_t>(part)];
+        if (recent < merged_.size() && merged_[recent].left == left) {
+            return merged_[recent].ranked;
+        }
+        for (std::size_t k = 0; k < merged_.size(); ++k) {
+            if (merged_[k].left == left && merged_[k].part == part) {
+                recent = k;
+                return merged_[k].ranked;
             }
         }
+        recent = merged_.size();
         Merged m{left, part, {}};
         // Each bucket is sorted and its term the same throughout: the best
         // come from a merge of the buckets' heads.
@@ -336,6 +493,8 @@ class Position {
             return RankedBefore(b.ranked, a.ranked);
         };
         std::vector<Head> heads;
+        heads.reserve(buckets.size());
+        std::size_t available = 0;
         for (const auto& b : buckets) {
             if (b.list.empty() || (part == Part::Digits && !StartsWithDigits(b.side)) ||
                 (part == Part::Others && StartsWithDigits(b.side))) {
@@ -346,7 +505,9 @@ class Position {
                 continue;
             }
             heads.push_back({{b.list[0].cost + term.Total(), &b.list[0]}, &b.list, 0});
+            available += b.list.size();
         }
+        m.ranked.reserve(std::min(available, top));
         std::make_heap(heads.begin(), heads.end(), worse);
         while (!heads.empty() && m.ranked.size() < top) {
             std::pop_heap(heads.begin(), heads.end(), worse);
@@ -372,7 +533,27 @@ class Position {
         std::vector<Ranked> ranked;
     };
     std::vector<Merged> merged_;
+    std::array<std::size_t, 3> recent_{SIZE_MAX, SIZE_MAX, SIZE_MAX};  // by Part
 };
+
+// Adds the suffix unless the bucket, cut back before, shows that it cannot
+// be among the best; whether it did.
+bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
+    if (bucket.cut && !Better(suffix, bucket.worst)) {
+        return false;
+    }
+    if (bucket.list.empty()) {
+        // Most lists take a few dozen: fewer reallocations.
+        bucket.list.reserve(std::min<std::size_t>(Slack(top), 32));
+    }
+    bucket.list.push_back(suffix);
+    if (bucket.list.size() >= Slack(top)) {
+        KeepBest(bucket.list, top);
+        bucket.cut = true;
+        bucket.worst = bucket.list.back();
+    }
+    return true;
+}
 
 // Buckets a position has at most, for the memory estimate: the sides that
 // occur in English are a few dozen.
@@ -471,6 +652,9 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     TCollocations* const collocations = SuggestionCollocations(dictionary, options);
     // The words of each group, words[i][j - i - 1] for digits i to j.
     std::vector<std::vector<std::vector<GroupWord>>> words(n);
+    // Those of a tabled last group that run past the number, by start.
+    std::shared_ptr<LastWordTable> table;
+    std::vector<const LastWords*> last(n, nullptr);
     // By position, the words that a collocation with a word ending there
     // may make cheaper.
     std::vector<WantedWords> wanted(n + 1);
@@ -482,13 +666,14 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             const std::string_view group = std::string_view(digits).substr(i, j - i);
             auto& found = words[i].emplace_back();
             AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic, found);
-            if (j == n && spill) {
-                const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
-                for (const auto& word : dictionary.WordsRunningPast(group, kMaxSpill)) {
-                    if (word.text.size() >= atLeast) {
-                        AddWords({word}, group.size(), options, ranks, topic, found);
-                    }
+            if (j == n && spill && Tabled(group)) {
+                if (!table) {
+                    table = LastWordTableFor(
+                        {dictionary.Serial(), weights, topic, options.minWordLength});
                 }
+                last[i] = &table->For(dictionary, group, options, ranks, topic);
+            } else if (j == n && spill) {
+                AddSpillWords(dictionary, group, options, ranks, topic, found);
             }
             Unique(found);
             if (collocations != nullptr && j < n) {
@@ -505,16 +690,12 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
         w.erase(std::unique(w.begin(), w.end()), w.end());
     }
     std::vector<Position> at(n + 1);
-    at[n].BucketOf(phrase::kEnd).push_back({});
+    at[n].BucketOf(phrase::kEnd).list.push_back({});
     std::vector<std::string_view> seconds;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
         const auto add = [&](phrase::TSide side, const Suffix& suffix) {
-            auto& list = here.BucketOf(side);
-            list.push_back(suffix);
-            if (list.size() >= Slack(top)) {
-                KeepBest(list, top);
-            }
+            Offer(here.BucketOf(side), suffix, top);
         };
         for (std::size_t j = i + 1; j <= n; ++j) {
             if (j > i + 1 && cutBefore[j - 1]) {
@@ -534,6 +715,9 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             }
             auto& found = words[i][j - i - 1];
             if (j == n) {
+                if (last[i] != nullptr) {
+                    AddLastWords(*last[i], top, wanted[i], found);
+                }
                 KeepCheapestLast(found, top, wanted[i]);
             }
             for (const GroupWord& entry : found) {
@@ -558,22 +742,31 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 for (const Part part : {Part::Digits, Part::Others}) {
                     const phrase::TSide kept =
                         part == Part::Digits ? side | phrase::kThenDigits : side;
+                    auto& bucket = here.BucketOf(kept);
+                    // The rests come best first, and so do the suffixes the
+                    // word makes of them: once the bucket refuses one, it
+                    // refuses those after it, unless the word keeps its own.
                     const auto keep = [&](const Ranked& rest) {
                         const Suffix s =
                             PrependRanked(word.text, cost, group.size(), rest, unwelcome);
-                        add(kept, s);
+                        const bool taken = Offer(bucket, s, top);
                         if (own != nullptr) {
                             own->push_back({s, kept});
                         }
+                        return taken || own != nullptr;
                     };
                     if (part == Part::Others && !seconds.empty()) {
                         for (const auto& rest :
                              CollocatedAfter(at[j], side, seconds, weights, top)) {
-                            keep(rest);
+                            if (!keep(rest)) {
+                                break;
+                            }
                         }
                     } else {
                         for (const auto& rest : at[j].After(side, part, weights, top)) {
-                            keep(rest);
+                            if (!keep(rest)) {
+                                break;
+                            }
                         }
                     }
                 }

@@ -18,6 +18,7 @@
 namespace keyloom {
 
 struct TRankWeights {
+    bool operator==(const TRankWeights&) const = default;
     long letterBase = 10;          // a dialled letter of the commonest words...
     long letterPerRarity = 10;     // ...and this much more per Zipf unit of rarity
     long wordPerRarity = 30;       // a word, per Zipf unit of rarity

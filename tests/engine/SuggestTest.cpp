@@ -429,6 +429,39 @@ TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
     }
 }
 
+// The words that run past a short last group are worked out once for every
+// number; a collocation must still reach one that commoner words of its
+// kind crowd out, and a second scoring on the same dictionary must not see
+// the first's words.
+TEST(Suggest, ACollocationReachesAWordThatRunsPastBehindCommonerOnes) {
+    testing::TTempDir dir;
+    TCollocations collocations(
+        dir.Write("phrases.dat", std::string(kCollocationFileHeader) + "\nACE BEAD\n"));
+    testing::TLeveledDictionary fixture({
+        {"ACE", 35, false, 38, wc::kNoun | wc::kAdjective},
+        {"BEAD", 50, false, 25, wc::kNoun},
+        {"BEEF", 10, false, 50, wc::kNoun},
+        {"BEES", 10, false, 48, wc::kNoun},
+        {"AFAR", 10, false, 45, wc::kAdverb},
+    });
+    for (const std::size_t shortest : {1, 3}) {
+        for (const long collocation : {0L, -150L, -3000L}) {
+            for (std::size_t top = 1; top <= 3; ++top) {
+                TSuggestOptions options = Options(top, TSpill::Always);
+                options.minWordLength = shortest;
+                options.collocations = &collocations;
+                options.weights.collocation = collocation;
+                for (const char* digits : {"22323", "2232"}) {
+                    EXPECT_EQ(Texts(SuggestPhonewords(fixture.dictionary, digits, options)),
+                              BruteForce(fixture.dictionary, digits, options))
+                        << digits << " top " << top << " min " << shortest << " collocation "
+                        << collocation;
+                }
+            }
+        }
+    }
+}
+
 TEST(Suggest, NeverTheSamePhonewordTwice) {
     testing::TLeveledDictionary fixture({{"KWAN", 50, true, 20, wc::kNoun, kListed},
                                          {"TEN", 10, false, 52, wc::kDeterminer},
