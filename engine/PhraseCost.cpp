@@ -106,7 +106,9 @@ TPairTerm Pair(const TRankWeights& weights, TSide left, TSide right) {
     }
     const bool leftDigits = (left & kDigits) != 0;
     const bool rightDigits = (right & (kDigits | kDigitsToTheEnd)) != 0;
-    if (leftDigits && !rightDigits && (right & kThenDigits) != 0) {
+    // A digit read as a word still looks like digits around the word after it.
+    const bool leftLooksDigits = leftDigits || (left & kDigitWord) != 0;
+    if (leftLooksDigits && !rightDigits && (right & kThenDigits) != 0) {
         term.layout = TPattern::Sandwich;
         term.layoutCost += weights.sandwich;
     }
