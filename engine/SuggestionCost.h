@@ -23,7 +23,7 @@ struct TRankWeights {
     long wordPerRarity = 30;       // a word, per Zipf unit of rarity
     long name = 0;                 // per letter of a listed name or abbreviation
     long digit = 200;              // per digit left as it is between two words
-    long digitWord = 60;           // a lone 2 or 4 read as TO or FOR between words
+    long digitWord = 10;           // a lone 2 or 4 read as TO or FOR between words
     long group = 350;              // per group: one long word beats two short ones
     long spill = 30;               // per letter of a word past the end of the number
     long edgeDigit = 40;           // per digit of a block that opens or closes the number

@@ -425,6 +425,61 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Each row: words with their ranks, a number, a suggestion and one it must
+// rank above: a lone 2 or 4 read as TO or FOR beats a one-letter word that
+// makes no phrase, where digits between words would not.
+struct DigitWordCase {
+    const char* what;
+    std::vector<TLeveledWord> words;
+    const char* number;
+    const char* above;
+    const char* below;
+};
+
+void PrintTo(const DigitWordCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DigitWordRanking : public ::testing::TestWithParam<DigitWordCase> {};
+
+TEST_P(DigitWordRanking, ReadsTheDigitAsTheWord) {
+    const auto& c = GetParam();
+    testing::TLeveledDictionary fixture(c.words);
+    const auto got = Texts(SuggestPhonewords(fixture.dictionary, c.number, Options(100)));
+    const auto above = std::find(got.begin(), got.end(), c.above);
+    ASSERT_NE(above, got.end()) << ::testing::PrintToString(got);
+    EXPECT_LT(above, std::find(got.begin(), got.end(), c.below)) << ::testing::PrintToString(got);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suggest, DigitWordRanking,
+                         ::testing::Values(DigitWordCase{"4 between two nouns",
+                                                         {{"KARS", 35, false, 30, wc::kNoun},
+                                                          {"KIDS", 10, false, 50, wc::kNoun},
+                                                          {"I", 10, false, 70, wc::kPronoun}},
+                                                         "527745437",
+                                                         "KARS-4-KIDS",
+                                                         "KARS-I-KIDS"},
+                                           DigitWordCase{"2 before a pronoun, its object",
+                                                         {{"KEY", 10, false, 49, wc::kNoun},
+                                                          {"YOU", 10, false, 76, wc::kPronoun},
+                                                          {"A", 10, false, 73, wc::kDeterminer}},
+                                                         "5392968",
+                                                         "KEY-2-YOU",
+                                                         "KEY-A-YOU"},
+                                           DigitWordCase{"4 opening the number before a noun",
+                                                         {{"RENT", 10, false, 48, wc::kNoun},
+                                                          {"I", 10, false, 70, wc::kPronoun}},
+                                                         "47368",
+                                                         "4-RENT",
+                                                         "I-RENT"}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
+                                 '_');
+                             return name;
+                         });
+
 // What a person choosing a number reads as filler, beside the letter count.
 TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
     testing::TLeveledDictionary fixture({{"TED", 35, true, 40, wc::kNoun, kListed},
