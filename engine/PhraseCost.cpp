@@ -30,12 +30,16 @@ TSide WordSide(const TFoundWord& word, TRanks ranks) {
     return side;
 }
 
-std::string_view DigitWord(std::string_view group) {
+std::string_view DigitWord(std::string_view group, TRanks ranks) {
+    if (ranks != TRanks::Full) {
+        return "";
+    }
     return group == "2" ? "TO" : group == "4" ? "FOR" : "";
 }
 
-bool ReadsAsDigitWord(std::string_view group, bool wordOrNothingBefore, bool wordAfter) {
-    return wordOrNothingBefore && wordAfter && !DigitWord(group).empty();
+bool ReadsAsDigitWord(std::string_view group, TRanks ranks, bool wordOrNothingBefore,
+                      bool wordAfter) {
+    return wordOrNothingBefore && wordAfter && !DigitWord(group, ranks).empty();
 }
 
 namespace {

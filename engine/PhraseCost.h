@@ -33,11 +33,13 @@ inline constexpr TSide kLoneDigit = 1 << 17;
 
 // Advertised numbers write TO and FOR as a digit (KARS-4-KIDS, KEY-2-YOU,
 // 4-RENT): a group of just that digit reads as the word, a preposition,
-// when a word follows it and a word or nothing stands before it.
+// when a word follows it and a word or nothing stands before it.  Only the
+// English lists carry the word classes (TRanks::Full): TO and FOR are theirs.
 inline constexpr TSide kDigitWordSide = kDigitWord | wordclass::kConnective;
-// "TO" for 2, "FOR" for 4, empty for any other group.
-std::string_view DigitWord(std::string_view group);
-bool ReadsAsDigitWord(std::string_view group, bool wordOrNothingBefore, bool wordAfter);
+// "TO" for 2, "FOR" for 4, empty for any other group and other lists.
+std::string_view DigitWord(std::string_view group, TRanks ranks);
+bool ReadsAsDigitWord(std::string_view group, TRanks ranks, bool wordOrNothingBefore,
+                      bool wordAfter);
 
 // A pair that may not stand together: a short word that opens no phrase,
 // before digits or the end.  (Digits beside digits the search never makes.)

@@ -527,7 +527,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             const long digitsCost = DigitsCost(weights, group.size(), place) + weights.group;
             // Digits stay one group between cuts.
             const Part after = cutBefore[j] ? Part::All : Part::Others;
-            const bool lone = j == i + 1 && !phrase::DigitWord(group).empty();
+            const bool lone = j == i + 1 && !phrase::DigitWord(group, ranks).empty();
             for (const auto& rest : at[j].After(phrase::kDigits, after, weights, top)) {
                 const bool wordless = rest.suffix->dialled == 0;
                 phrase::TSide side = wordless ? phrase::kDigitsToTheEnd : phrase::kDigits;

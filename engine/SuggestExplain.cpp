@@ -53,7 +53,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
     total -= past;
     const auto digitWordAt = [&](std::size_t k) {
         return !groups[k].word &&
-               phrase::ReadsAsDigitWord(groups[k].text, k == 0 || groups[k - 1].word,
+               phrase::ReadsAsDigitWord(groups[k].text, ranks, k == 0 || groups[k - 1].word,
                                         k + 1 < groups.size() && groups[k + 1].word);
     };
     for (std::size_t k = 0; k < groups.size(); ++k) {
@@ -63,7 +63,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
         if (digitWordAt(k)) {
             const auto place = at == 0 ? TDigitsPlace::Opening : TDigitsPlace::Between;
             parts.push_back({TCostPart::Kind::Word, g.text, DigitWordCost(w, place) + w.group, -1,
-                             "read as " + std::string(phrase::DigitWord(g.text))});
+                             "read as " + std::string(phrase::DigitWord(g.text, ranks))});
             at += g.dialled;
             continue;
         }

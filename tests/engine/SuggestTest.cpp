@@ -10,6 +10,7 @@
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/Suggest.h"
+#include "engine/SuggestExplain.h"
 #include "engine/SuggestFiller.h"
 #include "engine/SuggestionCost.h"
 #include "engine/WordSearch.h"
@@ -51,7 +52,7 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
     bool word = false;
     const auto digitWord = [&](std::size_t k) {
         return k < pieces.size() && !pieces[k].isWord &&
-               phrase::ReadsAsDigitWord(pieces[k].text, k == 0 || pieces[k - 1].isWord,
+               phrase::ReadsAsDigitWord(pieces[k].text, ranks, k == 0 || pieces[k - 1].isWord,
                                         k + 1 < pieces.size() && pieces[k + 1].isWord);
     };
     std::vector<phrase::TSide> sides(pieces.size());
@@ -479,6 +480,31 @@ INSTANTIATE_TEST_SUITE_P(Suggest, DigitWordRanking,
                                  '_');
                              return name;
                          });
+
+// TO and FOR are English: a list without word classes (another language's)
+// keeps the digit a digit between words.
+TEST(Suggest, ADigitReadsAsAWordOnlyInAListWithWordClasses) {
+    testing::TOpenedDictionary plain({"KEY", "YOU"});
+    testing::TLeveledDictionary classed(
+        {{"KEY", 10, false, 49, wc::kNoun}, {"YOU", 10, false, 76, wc::kPronoun}});
+    for (auto* dictionary : {&plain.dictionary, &classed.dictionary}) {
+        const auto options = Options(50);
+        const auto all = SuggestPhonewords(*dictionary, "5392968", options);
+        const auto it = std::find_if(all.begin(), all.end(),
+                                     [](const TSuggestion& s) { return s.text == "KEY-2-YOU"; });
+        ASSERT_NE(it, all.end());
+        const auto parts = ExplainSuggestion(*dictionary, *it, options);
+        ASSERT_GE(parts.size(), 3u);
+        const bool classes = dictionary == &classed.dictionary;
+        EXPECT_EQ(parts[1].kind, classes ? TCostPart::Kind::Word : TCostPart::Kind::Digits);
+        EXPECT_EQ(parts[1].note, classes ? "read as TO" : "between words");
+        long sum = 0;
+        for (const auto& part : parts) {
+            sum += part.cost;
+        }
+        EXPECT_EQ(sum, it->cost);
+    }
+}
 
 // What a person choosing a number reads as filler, beside the letter count.
 TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
