@@ -101,6 +101,7 @@ const std::pair<const char*, long Weights::*> kWeights[] = {
     {"wordPerRarity", &Weights::wordPerRarity},
     {"name", &Weights::name},
     {"digit", &Weights::digit},
+    {"digitWord", &Weights::digitWord},
     {"group", &Weights::group},
     {"spill", &Weights::spill},
     {"edgeDigit", &Weights::edgeDigit},

@@ -30,12 +30,30 @@ TSide WordSide(const TFoundWord& word, TRanks ranks) {
     return side;
 }
 
+std::string_view DigitWord(std::string_view group, TRanks ranks) {
+    if (ranks != TRanks::Full) {
+        return "";
+    }
+    return group == "2" ? "TO" : group == "4" ? "FOR" : "";
+}
+
+bool ReadsAsDigitWord(std::string_view group, TRanks ranks, bool wordOrNothingBefore,
+                      bool wordAfter) {
+    return wordOrNothingBefore && wordAfter && !DigitWord(group, ranks).empty();
+}
+
 namespace {
 
 // The phrase the two make, whatever the layout.
 TPairTerm Phrase(const TRankWeights& weights, TSide left, TSide right) {
     const bool leftDigits = (left & kDigits) != 0;
     const bool rightWordless = (right & (kDigits | kEnd | kDigitsToTheEnd)) != 0;
+    // A digit read as a word stands between words; left in digits it
+    // follows digits.
+    if (((right & kDigitWord) != 0 && (left & (kDigits | kDigitWord)) != 0) ||
+        ((left & kDigitWord) != 0 && rightWordless) || ((right & kLoneDigit) != 0 && !leftDigits)) {
+        return {TPattern::Forbidden, kForbidden};
+    }
     if ((left & kShort) != 0 && rightWordless) {
         return {TPattern::Forbidden, kForbidden};
     }
@@ -66,6 +84,10 @@ TPairTerm Phrase(const TRankWeights& weights, TSide left, TSide right) {
     consider((l & wc::kAuxiliary) && (r & (wc::kVerb | wc::kPronoun)), TPattern::AuxiliaryVerb,
              weights.auxiliaryVerb);
     consider((l & wc::kConnective) && rightNoun, TPattern::ConnectiveNoun, weights.connectiveNoun);
+    // A digit word is a preposition, never a conjunction as other connectives
+    // may be: a pronoun after it is its object (KEY-2-YOU).
+    consider((left & kDigitWord) && (r & wc::kPronoun), TPattern::PrepositionPronoun,
+             weights.connectiveNoun);
     consider((l & wc::kNoun || (left & kName)) && rightNoun, TPattern::NounNoun, weights.nounNoun);
     if (best.pattern != TPattern::None) {
         return best;
@@ -88,7 +110,9 @@ TPairTerm Pair(const TRankWeights& weights, TSide left, TSide right) {
     }
     const bool leftDigits = (left & kDigits) != 0;
     const bool rightDigits = (right & (kDigits | kDigitsToTheEnd)) != 0;
-    if (leftDigits && !rightDigits && (right & kThenDigits) != 0) {
+    // A digit read as a word still looks like digits around the word after it.
+    const bool leftLooksDigits = leftDigits || (left & kDigitWord) != 0;
+    if (leftLooksDigits && !rightDigits && (right & kThenDigits) != 0) {
         term.layout = TPattern::Sandwich;
         term.layoutCost += weights.sandwich;
     }
@@ -127,6 +151,8 @@ std::string_view PatternName(TPattern pattern) {
             return "auxiliary + verb";
         case TPattern::ConnectiveNoun:
             return "preposition + noun";
+        case TPattern::PrepositionPronoun:
+            return "preposition + pronoun";
         case TPattern::NounVerb:
             return "noun + verb";
         case TPattern::TwoFunction:

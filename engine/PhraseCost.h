@@ -16,7 +16,7 @@
 namespace keyloom::phrase {
 
 // What a group is to its neighbours: its word classes and a few marks.
-using TSide = std::uint16_t;
+using TSide = std::uint32_t;
 inline constexpr TSide kClassBits = 0x00FF;        // wordclass::TMask
 inline constexpr TSide kName = 1 << 8;             // a listed name, brand or abbreviation
 inline constexpr TSide kCallVerb = 1 << 9;         // GO, CALL, ASK, GET
@@ -26,6 +26,20 @@ inline constexpr TSide kEnd = 1 << 12;             // nothing: the end of the nu
 inline constexpr TSide kThenDigits = 1 << 13;      // a word with digits after it
 inline constexpr TSide kDigitsToTheEnd = 1 << 14;  // digits, and nothing after them
 inline constexpr TSide kTiny = 1 << 15;            // any word of one or two letters
+inline constexpr TSide kDigitWord = 1 << 16;       // a lone 2 or 4 read as TO or FOR
+// A lone 2 or 4 left in digits with a word after it: after a word or at the
+// start it reads as a word, so only digits at a cut may stand before it.
+inline constexpr TSide kLoneDigit = 1 << 17;
+
+// Advertised numbers write TO and FOR as a digit (KARS-4-KIDS, KEY-2-YOU,
+// 4-RENT): a group of just that digit reads as the word, a preposition,
+// when a word follows it and a word or nothing stands before it.  Only the
+// English lists carry the word classes (TRanks::Full): TO and FOR are theirs.
+inline constexpr TSide kDigitWordSide = kDigitWord | wordclass::kConnective;
+// "TO" for 2, "FOR" for 4, empty for any other group and other lists.
+std::string_view DigitWord(std::string_view group, TRanks ranks);
+bool ReadsAsDigitWord(std::string_view group, TRanks ranks, bool wordOrNothingBefore,
+                      bool wordAfter);
 
 // A pair that may not stand together: a short word that opens no phrase,
 // before digits or the end.  (Digits beside digits the search never makes.)
@@ -48,6 +62,7 @@ enum class TPattern {
     PronounVerb,
     AuxiliaryVerb,
     ConnectiveNoun,
+    PrepositionPronoun,
     NounVerb,
     TwoFunction,
     FunctionLast,

@@ -708,10 +708,25 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             const long digitsCost = DigitsCost(weights, group.size(), place) + weights.group;
             // Digits stay one group between cuts.
             const Part after = cutBefore[j] ? Part::All : Part::Others;
+            const bool lone = j == i + 1 && !phrase::DigitWord(group, ranks).empty();
             for (const auto& rest : at[j].After(phrase::kDigits, after, weights, top)) {
                 const bool wordless = rest.suffix->dialled == 0;
-                add(wordless ? phrase::kDigitsToTheEnd : phrase::kDigits,
-                    PrependRanked(group, digitsCost, 0, rest));
+                phrase::TSide side = wordless ? phrase::kDigitsToTheEnd : phrase::kDigits;
+                if (lone && !rest.suffix->group.empty() && rest.suffix->group[0] > '9') {
+                    if (!cutBefore[i]) {
+                        continue;  // nothing or a word before it: read as a word
+                    }
+                    side |= phrase::kLoneDigit;
+                }
+                add(side, PrependRanked(group, digitsCost, 0, rest));
+            }
+            if (lone && j < n) {
+                for (const auto& rest :
+                     at[j].After(phrase::kDigitWordSide, Part::Others, weights, top)) {
+                    add(phrase::kDigitWordSide,
+                        PrependRanked(group, DigitWordCost(weights, place) + weights.group, 0,
+                                      rest));
+                }
             }
             auto& found = words[i][j - i - 1];
             if (j == n) {

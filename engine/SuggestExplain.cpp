@@ -51,10 +51,22 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
         total += g.text.size();
     }
     total -= past;
+    const auto digitWordAt = [&](std::size_t k) {
+        return !groups[k].word &&
+               phrase::ReadsAsDigitWord(groups[k].text, ranks, k == 0 || groups[k - 1].word,
+                                        k + 1 < groups.size() && groups[k + 1].word);
+    };
     for (std::size_t k = 0; k < groups.size(); ++k) {
         auto& g = groups[k];
         const bool last = k + 1 == groups.size();
         g.dialled = g.text.size() - (last ? past : 0);
+        if (digitWordAt(k)) {
+            const auto place = at == 0 ? TDigitsPlace::Opening : TDigitsPlace::Between;
+            parts.push_back({TCostPart::Kind::Word, g.text, DigitWordCost(w, place) + w.group, -1,
+                             "read as " + std::string(phrase::DigitWord(g.text, ranks))});
+            at += g.dialled;
+            continue;
+        }
         if (!g.word) {
             const auto place = at == 0                   ? TDigitsPlace::Opening
                                : at + g.dialled == total ? TDigitsPlace::Closing
@@ -112,9 +124,11 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
     // The pairs, each right side seen as the search sees it.
     std::vector<phrase::TSide> sides(groups.size());
     for (std::size_t k = groups.size(); k-- > 0;) {
-        if (groups[k].word) {
+        if (digitWordAt(k)) {
+            sides[k] = phrase::kDigitWordSide;
+        } else if (groups[k].word) {
             sides[k] = phrase::WordSide(groups[k].found, ranks);
-            if (k + 1 < groups.size() && !groups[k + 1].word) {
+            if (k + 1 < groups.size() && !groups[k + 1].word && !digitWordAt(k + 1)) {
                 sides[k] |= phrase::kThenDigits;
             }
         } else {

@@ -64,4 +64,8 @@ long DigitsCost(const TRankWeights& weights, std::size_t digits, TDigitsPlace pl
     return each * static_cast<long>(digits);
 }
 
+long DigitWordCost(const TRankWeights& weights, TDigitsPlace place) {
+    return place == TDigitsPlace::Between ? weights.digitWord : DigitsCost(weights, 1, place);
+}
+
 }  // namespace keyloom

@@ -24,6 +24,7 @@ struct TRankWeights {
     long wordPerRarity = 30;       // a word, per Zipf unit of rarity
     long name = 0;                 // per letter of a listed name or abbreviation
     long digit = 200;              // per digit left as it is between two words
+    long digitWord = 10;           // a lone 2 or 4 read as TO or FOR between words
     long group = 350;              // per group: one long word beats two short ones
     long spill = 30;               // per letter of a word past the end of the number
     long edgeDigit = 40;           // per digit of a block that opens or closes the number
@@ -95,5 +96,9 @@ struct TCostPart {
 enum class TDigitsPlace { Opening, Closing, Between };
 
 long DigitsCost(const TRankWeights& weights, std::size_t digits, TDigitsPlace place);
+
+// A lone 2 or 4 read as TO or FOR: between words it costs digitWord, not
+// the digit's price there; opening the number, what a digit there costs.
+long DigitWordCost(const TRankWeights& weights, TDigitsPlace place);
 
 }  // namespace keyloom

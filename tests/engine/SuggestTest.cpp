@@ -10,6 +10,7 @@
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/Suggest.h"
+#include "engine/SuggestExplain.h"
 #include "engine/SuggestFiller.h"
 #include "engine/SuggestionCost.h"
 #include "engine/WordSearch.h"
@@ -49,12 +50,19 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
            TCollocations* collocations, Written& out) {
     out = {};
     bool word = false;
+    const auto digitWord = [&](std::size_t k) {
+        return k < pieces.size() && !pieces[k].isWord &&
+               phrase::ReadsAsDigitWord(pieces[k].text, ranks, k == 0 || pieces[k - 1].isWord,
+                                        k + 1 < pieces.size() && pieces[k + 1].isWord);
+    };
     std::vector<phrase::TSide> sides(pieces.size());
     for (std::size_t k = pieces.size(); k-- > 0;) {
         const bool last = k + 1 == pieces.size();
-        if (pieces[k].isWord) {
+        if (digitWord(k)) {
+            sides[k] = phrase::kDigitWordSide;
+        } else if (pieces[k].isWord) {
             sides[k] = phrase::WordSide(pieces[k].word, ranks);
-            if (!last && !pieces[k + 1].isWord) {
+            if (!last && !pieces[k + 1].isWord && !digitWord(k + 1)) {
                 sides[k] |= phrase::kThenDigits;
             }
         } else {
@@ -67,7 +75,8 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
     }
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         out.text += (k ? "-" : "") + pieces[k].text;
-        out.cost += pieces[k].cost + w.group;
+        const auto place = k == 0 ? TDigitsPlace::Opening : TDigitsPlace::Between;
+        out.cost += (digitWord(k) ? DigitWordCost(w, place) : pieces[k].cost) + w.group;
         out.groups += 1;
         if (pieces[k].isWord) {
             word = true;
@@ -91,9 +100,9 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
 
 // Every grouping and every word choice, written out with its cost: the
 // definition of the suggestions, for numbers small enough to enumerate.
-void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t at,
-               std::vector<Piece>& sofar, const TSuggestOptions& options,
-               std::vector<Written>& out) {
+void Enumerate(TDictionary& dictionary, const std::string& digits,
+               const std::vector<bool>& cutBefore, std::size_t at, std::vector<Piece>& sofar,
+               const TSuggestOptions& options, std::vector<Written>& out) {
     const auto& w = options.weights;
     const TRanks ranks = RanksOf(dictionary);
     const std::size_t n = digits.size();
@@ -105,13 +114,16 @@ void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t a
         return;
     }
     for (std::size_t j = at + 1; j <= n; ++j) {
+        if (j > at + 1 && cutBefore[j - 1]) {
+            break;
+        }
         const std::string group = digits.substr(at, j - at);
-        if (sofar.empty() || sofar.back().isWord) {  // digits stay one group
+        if (sofar.empty() || sofar.back().isWord || cutBefore[at]) {  // digits stay one group
             const auto place = at == 0  ? TDigitsPlace::Opening
                                : j == n ? TDigitsPlace::Closing
                                         : TDigitsPlace::Between;
             sofar.push_back({group, {}, false, DigitsCost(w, group.size(), place)});
-            Enumerate(dictionary, digits, j, sofar, options, out);
+            Enumerate(dictionary, digits, cutBefore, j, sofar, options, out);
             sofar.pop_back();
         }
         auto words = dictionary.LeveledWordsOf(group);
@@ -130,17 +142,32 @@ void Enumerate(TDictionary& dictionary, const std::string& digits, std::size_t a
             }
             sofar.push_back({std::string(found.text), found, true,
                              WordCost(w, found, group.size(), ranks), group.size()});
-            Enumerate(dictionary, digits, j, sofar, options, out);
+            Enumerate(dictionary, digits, cutBefore, j, sofar, options, out);
             sofar.pop_back();
         }
     }
 }
 
-TLines BruteForce(TDictionary& dictionary, const std::string& digits,
+// The number's digits, and where a typed dash cuts: before a digit that
+// follows one, unless dashes are ignored.
+TLines BruteForce(TDictionary& dictionary, const std::string& number,
                   const TSuggestOptions& options) {
+    std::string digits;
+    std::vector<bool> cutBefore;
+    bool dash = false;
+    for (const char c : number) {
+        if (c == '-') {
+            dash = !digits.empty() && options.dashes != TTypedDashes::Ignored;
+            continue;
+        }
+        digits += c;
+        cutBefore.push_back(dash);
+        dash = false;
+    }
+    cutBefore.push_back(true);
     std::vector<Piece> sofar;
     std::vector<Written> all;
-    Enumerate(dictionary, digits, 0, sofar, options, all);
+    Enumerate(dictionary, digits, cutBefore, 0, sofar, options, all);
     const auto key = [](const Written& s) {
         return std::tuple(s.cost, -static_cast<long>(s.dialled), s.groups, s.text);
     };
@@ -212,16 +239,24 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
         // BED, unless the collocations before BED count.
         {"ADD", 10, false, 55, wc::kNoun | wc::kVerb},
         {"BEE", 20, false, 50, wc::kNoun | wc::kVerb},
+        // Over 4, which may also read as FOR (and 2 as TO) between words.
+        {"I", 10, false, 65, wc::kPronoun},
+        {"ICE", 20, false, 45, wc::kNoun},
+        {"HAD", 10, false, 58, wc::kAuxiliary | wc::kVerb},
+        {"BIG", 10, false, 52, wc::kAdjective},
+        {"BAG", 20, false, 46, wc::kNoun},
     });
     const auto check = [&](const std::string& digits, const TSuggestOptions& options) {
         const auto suggested = SuggestPhonewords(fixture.dictionary, digits, options);
         ASSERT_EQ(Texts(suggested), BruteForce(fixture.dictionary, digits, options))
             << digits << " top " << options.top << " min " << options.minWordLength
             << " collocation " << options.weights.collocation;
+        std::string plain = digits;
+        std::erase(plain, '-');
         for (const auto& s : suggested) {
             std::string dialled = LettersToDigits(s.text);
             std::erase(dialled, '-');
-            ASSERT_EQ(dialled.substr(0, digits.size()), digits) << s.text;
+            ASSERT_EQ(dialled.substr(0, plain.size()), plain) << s.text;
             ASSERT_LE(s.dialled, s.letters);
         }
     };
@@ -229,12 +264,22 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
     for (int round = 0; round < 400; ++round) {
         std::string digits(std::uniform_int_distribution<int>(1, 9)(random), '2');
         for (char& c : digits) {
-            c = "22233301"[std::uniform_int_distribution<int>(0, 7)(random)];
+            c = "2223334401"[std::uniform_int_distribution<int>(0, 9)(random)];
         }
         TSuggestOptions options;
         options.top = std::uniform_int_distribution<std::size_t>(1, 30)(random);
         options.minWordLength = std::uniform_int_distribution<std::size_t>(1, 3)(random);
         options.dashes = TTypedDashes::Ignored;
+        // Some numbers typed with dashes that cut: digits may then follow
+        // digits, and a lone 2 or 4 after them stays digits.
+        if (round % 5 == 0) {
+            options.dashes = TTypedDashes::Cuts;
+            for (std::size_t at = digits.size(); at-- > 1;) {
+                if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+                    digits.insert(at, "-");
+                }
+            }
+        }
         options.spill = std::array{TSpill::Always, TSpill::Never, TSpill::UnlessLocal}[round % 3];
         // Collocations worth from nothing to more than a whole word.
         if (round % 4 != 0) {
@@ -242,6 +287,14 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
             options.weights.collocation = std::array{-150L, -700L, -3000L}[round / 4 % 3];
         }
         check(digits, options);
+    }
+    // Typed cuts around a lone 2 or 4: after a word it reads as TO or FOR,
+    // after digits it stays digits, each text once.
+    for (const char* digits : {"222-2-233", "222-4-423", "23-2-2-233", "4-222", "23-4-4-423"}) {
+        for (const std::size_t top : {3u, 30u}) {
+            TSuggestOptions options = Options(top);
+            check(digits, options);
+        }
     }
     // Numbers where a collocation lifts a word that short lists leave out,
     // at the end (CAB-BED) and inside (A-BED-BAD).
@@ -372,6 +425,86 @@ INSTANTIATE_TEST_SUITE_P(
             name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
         return name;
     });
+
+// Each row: words with their ranks, a number, a suggestion and one it must
+// rank above: a lone 2 or 4 read as TO or FOR beats a one-letter word that
+// makes no phrase, where digits between words would not.
+struct DigitWordCase {
+    const char* what;
+    std::vector<TLeveledWord> words;
+    const char* number;
+    const char* above;
+    const char* below;
+};
+
+void PrintTo(const DigitWordCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DigitWordRanking : public ::testing::TestWithParam<DigitWordCase> {};
+
+TEST_P(DigitWordRanking, ReadsTheDigitAsTheWord) {
+    const auto& c = GetParam();
+    testing::TLeveledDictionary fixture(c.words);
+    const auto got = Texts(SuggestPhonewords(fixture.dictionary, c.number, Options(100)));
+    const auto above = std::find(got.begin(), got.end(), c.above);
+    ASSERT_NE(above, got.end()) << ::testing::PrintToString(got);
+    EXPECT_LT(above, std::find(got.begin(), got.end(), c.below)) << ::testing::PrintToString(got);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suggest, DigitWordRanking,
+                         ::testing::Values(DigitWordCase{"4 between two nouns",
+                                                         {{"KARS", 35, false, 30, wc::kNoun},
+                                                          {"KIDS", 10, false, 50, wc::kNoun},
+                                                          {"I", 10, false, 70, wc::kPronoun}},
+                                                         "527745437",
+                                                         "KARS-4-KIDS",
+                                                         "KARS-I-KIDS"},
+                                           DigitWordCase{"2 before a pronoun, its object",
+                                                         {{"KEY", 10, false, 49, wc::kNoun},
+                                                          {"YOU", 10, false, 76, wc::kPronoun},
+                                                          {"A", 10, false, 73, wc::kDeterminer}},
+                                                         "5392968",
+                                                         "KEY-2-YOU",
+                                                         "KEY-A-YOU"},
+                                           DigitWordCase{"4 opening the number before a noun",
+                                                         {{"RENT", 10, false, 48, wc::kNoun},
+                                                          {"I", 10, false, 70, wc::kPronoun}},
+                                                         "47368",
+                                                         "4-RENT",
+                                                         "I-RENT"}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
+                                 '_');
+                             return name;
+                         });
+
+// TO and FOR are English: a list without word classes (another language's)
+// keeps the digit a digit between words.
+TEST(Suggest, ADigitReadsAsAWordOnlyInAListWithWordClasses) {
+    testing::TOpenedDictionary plain({"KEY", "YOU"});
+    testing::TLeveledDictionary classed(
+        {{"KEY", 10, false, 49, wc::kNoun}, {"YOU", 10, false, 76, wc::kPronoun}});
+    for (auto* dictionary : {&plain.dictionary, &classed.dictionary}) {
+        const auto options = Options(50);
+        const auto all = SuggestPhonewords(*dictionary, "5392968", options);
+        const auto it = std::find_if(all.begin(), all.end(),
+                                     [](const TSuggestion& s) { return s.text == "KEY-2-YOU"; });
+        ASSERT_NE(it, all.end());
+        const auto parts = ExplainSuggestion(*dictionary, *it, options);
+        ASSERT_GE(parts.size(), 3u);
+        const bool classes = dictionary == &classed.dictionary;
+        EXPECT_EQ(parts[1].kind, classes ? TCostPart::Kind::Word : TCostPart::Kind::Digits);
+        EXPECT_EQ(parts[1].note, classes ? "read as TO" : "between words");
+        long sum = 0;
+        for (const auto& part : parts) {
+            sum += part.cost;
+        }
+        EXPECT_EQ(sum, it->cost);
+    }
+}
 
 // What a person choosing a number reads as filler, beside the letter count.
 TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {

@@ -211,6 +211,14 @@ TEST(SuggestTool, ExplainGivesTheCostInParts) {
               std::string::npos)
         << json.out;
     EXPECT_NE(json.out.find("\"frequency\":59"), std::string::npos) << json.out;
+    // A lone digit read as a word is named as what it reads as.
+    const auto digitWord = RunProgram(KEYLOOM_CONVERT, {"--dict", KEYLOOM_BUNDLED_DICT, "--suggest",
+                                                        "--explain", "--region", "US", "5392968"});
+    EXPECT_NE(digitWord.out.find("KEY-2-YOU\n  why: KEY word "), std::string::npos)
+        << digitWord.out;
+    for (const char* part : {", 2 word ", " (read as TO), ", "2 YOU phrase -"}) {
+        EXPECT_NE(digitWord.out.find(part), std::string::npos) << part << " in " << digitWord.out;
+    }
 }
 
 // The parts add up to the cost each suggestion ranks by, for numbers of
@@ -221,8 +229,9 @@ TEST(SuggestTool, ExplanationsAddUpToTheRankingCost) {
     TSuggestOptions options;
     options.region = "US";
     options.explain = true;
-    for (const char* number : {"18004633339", "18007332767", "2274", "5978592", "18002500612",
-                               "9833732", "1-866-769-3556", "18006288737"}) {
+    for (const char* number :
+         {"18004633339", "18007332767", "2274", "5978592", "18002500612", "9833732",
+          "1-866-769-3556", "18006288737", "5392968", "47368", "539-2-968", "22-4-5437"}) {
         for (const bool topic : {false, true}) {
             options.topics =
                 topic ? std::vector<std::string>{"plumbing"} : std::vector<std::string>{};
