@@ -52,8 +52,8 @@ inline constexpr long kCommonZipf = 70;
 // Words used less than this (Zipf tenths: 1.5 in a billion) are left out of
 // suggestions, unless a reviewed list names them.
 inline constexpr std::uint8_t kFrequencyFloor = 15;
-// Words without a count: a listed abbreviation, brand or name counts as this
-// common, any other word as the rarest usable.
+// A listed abbreviation, brand or name counts as at least this common; any
+// other word without a count as the rarest usable.
 inline constexpr std::uint8_t kListedFrequency = 40;
 inline constexpr std::uint8_t kUncountedFrequency = 20;
 
