@@ -24,8 +24,8 @@ struct TRankWeights {
     long name = 0;                 // per letter of a listed name or abbreviation
     long digit = 200;              // per digit left as it is between two words
     long group = 350;              // per group: one long word beats two short ones
-    long spill = 30;               // per letter of a word past the end of the number
-    long edgeDigit = 40;           // per digit of a block that opens or closes the number
+    long spill = 90;               // per letter of a word past the end of the number
+    long edgeDigit = 50;           // per digit of a block that opens or closes the number
     long sandwich = 400;           // a word with digits on both sides
     long shortBesideDigits = 400;  // a word of one or two letters next to digits
     long unwelcome = 20000;        // a word nobody wants: below every other
@@ -39,7 +39,7 @@ struct TRankWeights {
     long pronounVerb = -60;      // WE FIX
     long auxiliaryVerb = -40;    // DO IT
     long connectiveNoun = -40;   // IN STYLE
-    long collocation = -150;     // two words WordNet holds as one (HOT TUB)
+    long collocation = -225;     // two words WordNet holds as one (HOT TUB)
     long nounVerb = 60;          // FLOW ERR
     long twoFunction = 200;      // BY WE: two of the closed classes
     long functionLast = 250;     // a function word before digits or the end
