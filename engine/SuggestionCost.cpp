@@ -19,10 +19,13 @@ long RankFrequency(const TFoundWord& word, TRanks ranks) {
         const long level = word.level == 0 ? 50 : word.level;
         return std::max(70 - level, 5L);
     }
+    const bool listed = (word.flags & format::kReviewedFlag) != 0;
     if (word.frequency != 0) {
-        return word.frequency;
+        // Subtitles seldom spell out a brand (USA, HONDA): a listed name
+        // never ranks rarer than one they do not count at all.
+        return listed ? std::max<long>(word.frequency, kListedFrequency) : word.frequency;
     }
-    return (word.flags & format::kReviewedFlag) != 0 ? kListedFrequency : kUncountedFrequency;
+    return listed ? kListedFrequency : kUncountedFrequency;
 }
 
 bool IsPhraseOpener(std::string_view word) {

@@ -26,8 +26,8 @@ struct TRankWeights {
     long digit = 200;              // per digit left as it is between two words
     long digitWord = 10;           // a lone 2 or 4 read as TO or FOR between words
     long group = 350;              // per group: one long word beats two short ones
-    long spill = 30;               // per letter of a word past the end of the number
-    long edgeDigit = 40;           // per digit of a block that opens or closes the number
+    long spill = 90;               // per letter of a word past the end of the number
+    long edgeDigit = 50;           // per digit of a block that opens or closes the number
     long sandwich = 400;           // a word with digits on both sides
     long shortBesideDigits = 400;  // a word of one or two letters next to digits
     long unwelcome = 20000;        // a word nobody wants: below every other
@@ -41,7 +41,7 @@ struct TRankWeights {
     long pronounVerb = -60;      // WE FIX
     long auxiliaryVerb = -40;    // DO IT
     long connectiveNoun = -40;   // IN STYLE
-    long collocation = -150;     // two words WordNet holds as one (HOT TUB)
+    long collocation = -225;     // two words WordNet holds as one (HOT TUB)
     long nounVerb = 60;          // FLOW ERR
     long twoFunction = 200;      // BY WE: two of the closed classes
     long functionLast = 250;     // a function word before digits or the end
@@ -54,8 +54,8 @@ inline constexpr long kCommonZipf = 70;
 // Words used less than this (Zipf tenths: 1.5 in a billion) are left out of
 // suggestions, unless a reviewed list names them.
 inline constexpr std::uint8_t kFrequencyFloor = 15;
-// Words without a count: a listed abbreviation, brand or name counts as this
-// common, any other word as the rarest usable.
+// A listed abbreviation, brand or name counts as at least this common; any
+// other word without a count as the rarest usable.
 inline constexpr std::uint8_t kListedFrequency = 40;
 inline constexpr std::uint8_t kUncountedFrequency = 20;
 
