@@ -7,6 +7,7 @@
 
 #include "base/DictionaryFormat.h"
 #include "engine/Keypad.h"
+#include "engine/PhraseCost.h"
 #include "engine/SuggestionCost.h"
 
 namespace keyloom {
@@ -55,7 +56,7 @@ bool IsUnwelcome(TDictionary& dictionary, std::string_view word) {
 
 }  // namespace
 
-bool ReadsAsFiller(TDictionary& dictionary, std::string_view text) {
+bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past) {
     std::vector<std::string_view> groups;
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t dash = std::min(text.find('-', at), text.size());
@@ -63,6 +64,28 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text) {
         at = dash + 1;
     }
     const auto digitsAt = [&](std::size_t i) { return i < groups.size() && IsDigits(groups[i]); };
+    const auto wordAt = [&](std::size_t i) {
+        return i < groups.size() && !groups[i].empty() && !IsDigits(groups[i]);
+    };
+    const TRanks ranks = RanksOf(dictionary);
+    // Digits inside a phrase break it (BAG-071-EVEN); only a lone 2 or 4
+    // reads as a word there (KEY-2-YOU).
+    for (std::size_t i = 1; i + 1 < groups.size(); ++i) {
+        if (digitsAt(i) && wordAt(i - 1) && wordAt(i + 1) &&
+            !phrase::ReadsAsDigitWord(groups[i], ranks, true, true)) {
+            return true;
+        }
+    }
+    // A word that runs past the number is read as dialled only when most of
+    // it is (not FLY-OPEN), and after digits only one letter past it
+    // (597-JENNY, not 205-FLYOVER).
+    if (past > 0 && wordAt(groups.size() - 1)) {
+        const std::size_t last = groups.back().size();
+        const bool afterDigits = groups.size() > 1 && digitsAt(groups.size() - 2);
+        if (past >= last || past > last - past || (afterDigits && past > 1)) {
+            return true;
+        }
+    }
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const std::string_view group = groups[i];
         if (group.empty() || IsDigits(group)) {

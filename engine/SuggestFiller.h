@@ -10,15 +10,19 @@
 
 namespace keyloom {
 
-// Whether the groups of text (joined by '-', the spelled part only) read
-// as filler:
+// Whether the groups of text (joined by '-', the spelled part only), the
+// last past letters of which run past the number, read as filler:
 // - a word of one or two letters beside a digit group, or past the first
 //   group when it is not a phrase opener (A, MY, GO, ...);
 // - a short first word followed by another short word, or by a word with
 //   digits after it (I-LIP-082, XL-WRIT-9);
 // - a name or abbreviation of up to three letters beside digits (9-TED-SEA,
 //   FM-05-KFC), or any name between two digit groups;
-// - an archaic word (THY, THEE, THOU, ...) or one nobody wants.
-bool ReadsAsFiller(TDictionary& dictionary, std::string_view text);
+// - an archaic word (THY, THEE, THOU, ...) or one nobody wants;
+// - digits between two words, but for a lone 2 or 4 read as TO or FOR
+//   (BAG-071-EVEN, not KEY-2-YOU);
+// - a last word with more letters past the number than dialled
+//   (FLY-OPEN), or more than one past after digits (205-FLYOVER).
+bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past);
 
 }  // namespace keyloom

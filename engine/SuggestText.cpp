@@ -18,21 +18,29 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
                                         const TSuggestOptions& options) {
     const TWrittenNumber number =
         ReadWrittenNumber(text, options.region, options.dashes, options.spellAreaCode);
-    // Filler is left out after the search, so the search looks further
-    // than the list shows.
-    TSuggestOptions wider = options;
-    wider.top = std::min(kMaxSuggestTop, options.top * kFillerReserve + kFillerReserve * 5);
-    auto suggestions = SuggestPhonewords(dictionary, number.rest, wider, number.fixedDigits);
     const auto spelled = static_cast<std::size_t>(
         std::count_if(number.rest.begin(), number.rest.end(), [](char c) { return c != '-'; }));
-    for (auto& s : suggestions) {
-        s.memorable = IsMemorable(s, spelled) && !ReadsAsFiller(dictionary, s.text);
-        if (options.explain) {
-            s.why = ExplainSuggestion(dictionary, s, options);
+    // Filler is left out after the search, so the search looks further
+    // than the list shows, and further again while the list came back full
+    // with fewer worth showing than asked for: a memorable one may rank
+    // far down the search's own order (KEY-2-YOU).
+    TSuggestOptions wider = options;
+    wider.top = std::min(kMaxSuggestTop, options.top * kFillerReserve + kFillerReserve * 5);
+    std::vector<TSuggestion> suggestions;
+    for (;;) {
+        suggestions = SuggestPhonewords(dictionary, number.rest, wider, number.fixedDigits);
+        std::size_t memorable = 0;
+        for (auto& s : suggestions) {
+            s.memorable = IsMemorable(s, spelled) &&
+                          !ReadsAsFiller(dictionary, s.text, s.letters - s.dialled);
+            memorable += s.memorable ? 1 : 0;
         }
-        if (!number.fixed.empty()) {
-            s.text = number.fixed + "-" + s.text;
+        const std::size_t deeper = std::min(kMaxSuggestTop, wider.top * kFillerReserve);
+        if (memorable >= options.top || suggestions.size() < wider.top || deeper == wider.top ||
+            SuggestionMemory(spelled, deeper) > options.maxMemory) {
+            break;
         }
+        wider.top = deeper;
     }
     // When some are worth showing, the best top of those.
     if (std::any_of(suggestions.begin(), suggestions.end(),
@@ -41,6 +49,14 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
     }
     if (suggestions.size() > options.top) {
         suggestions.resize(options.top);
+    }
+    for (auto& s : suggestions) {
+        if (options.explain) {
+            s.why = ExplainSuggestion(dictionary, s, options);
+        }
+        if (!number.fixed.empty()) {
+            s.text = number.fixed + "-" + s.text;
+        }
     }
     return suggestions;
 }

@@ -12,6 +12,7 @@
 #include "engine/Suggest.h"
 #include "engine/SuggestExplain.h"
 #include "engine/SuggestFiller.h"
+#include "engine/SuggestText.h"
 #include "engine/SuggestionCost.h"
 #include "engine/WordSearch.h"
 #include "support/TempDir.h"
@@ -519,17 +520,90 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
                                          {"MARK", 10, false, 50, wc::kNoun | wc::kVerb},
                                          {"BOOK", 10, false, 52, wc::kNoun},
                                          {"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome}});
-    const std::vector<std::pair<const char*, bool>> cases = {
-        {"1-DEAD-BOOK", true}, {"71-IL-CUT", true}, {"NV-0-VFW-0", true},   {"9-KY-PITY", true},
-        {"A-TX-THY-7", true},  {"FM-05-KFC", true}, {"9-TED-SEA", true},    {"BUY-THY-7", true},
-        {"I-LIP-082", true},   {"JO-MR-HIT", true}, {"XL-WRIT-9", true},    {"JO-OR-HIT", true},
-        {"55-FEDEX-5", true},  {"MY-APPLE", false}, {"GO-FEDEX", false},    {"356-BOOK", false},
-        {"MATH-472", false},   {"959-MARK", false}, {"PICK-UP-NOW", false}, {"AT-BOOK", false},
-        {"510-BYOB", false},
+    // The text, the letters of it past the number, and whether it is filler.
+    const struct {
+        const char* text;
+        std::size_t past;
+        bool filler;
+    } cases[] = {
+        {"1-DEAD-BOOK", 0, true},
+        {"71-IL-CUT", 0, true},
+        {"NV-0-VFW-0", 0, true},
+        {"9-KY-PITY", 0, true},
+        {"A-TX-THY-7", 0, true},
+        {"FM-05-KFC", 0, true},
+        {"9-TED-SEA", 0, true},
+        {"BUY-THY-7", 0, true},
+        {"I-LIP-082", 0, true},
+        {"JO-MR-HIT", 0, true},
+        {"XL-WRIT-9", 0, true},
+        {"JO-OR-HIT", 0, true},
+        {"55-FEDEX-5", 0, true},
+        {"MY-APPLE", 0, false},
+        {"GO-FEDEX", 0, false},
+        {"356-BOOK", 0, false},
+        {"MATH-472", 0, false},
+        {"959-MARK", 0, false},
+        {"PICK-UP-NOW", 0, false},
+        {"AT-BOOK", 0, false},
+        {"510-BYOB", 0, false},
+        // Digits between words, but for a lone 2 or 4 read as TO or FOR.
+        {"BAG-071-EVEN", 0, true},
+        {"BOOK-5-MARK", 0, true},
+        {"MARK-2-BOOK", 0, false},
+        {"BOOK-4-MARK", 0, false},
+        // A word running past the number: most of it dialled, and after
+        // digits one letter past at most.
+        {"205-FLY-OPEN", 3, true},
+        {"FLY-OPEN", 3, true},
+        {"205-FLYOVER", 3, true},
+        {"970-ENLARGE", 3, true},
+        {"35-BOOKS", 2, true},
+        {"597-JENNY", 1, false},
+        {"HOME-DEPOT", 2, false},
+        {"MATTRESS", 1, false},
+        {"BOOK-MARK", 1, false},
     };
-    for (const auto& [text, filler] : cases) {
-        EXPECT_EQ(ReadsAsFiller(fixture.dictionary, text), filler) << text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadsAsFiller(fixture.dictionary, c.text, c.past), c.filler) << c.text;
     }
+}
+
+// Every spelling of 2665 but BOOK a listed name: between the digits of
+// 3266537 a name is filler, and none fits beside another word, so only the
+// rare 3-BOOK-537 is worth showing, ranked below all 80 names.
+TEST(Suggest, AMemorableSuggestionRankedPastTheFirstCutIsFound) {
+    std::vector<std::string> spelled = {""};
+    for (const char d : std::string_view("2665")) {
+        std::vector<std::string> longer;
+        for (const auto& start : spelled) {
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                if (LetterToDigit(letter) == d) {
+                    longer.push_back(start + letter);
+                }
+            }
+        }
+        spelled = std::move(longer);
+    }
+    std::vector<TLeveledWord> words;
+    for (const auto& word : spelled) {
+        words.push_back(word == "BOOK" ? TLeveledWord{word, 80, false, 16, wc::kNoun}
+                                       : TLeveledWord{word, 10, true, 50, wc::kNoun, kListed});
+    }
+    testing::TLeveledDictionary fixture(words);
+    const auto firstCut = Texts(SuggestPhonewords(fixture.dictionary, "3266537", Options(24)));
+    ASSERT_EQ(firstCut.size(), 24u);
+    ASSERT_EQ(std::count(firstCut.begin(), firstCut.end(), "3-BOOK-37"), 0);
+    TSuggestOptions options = Options(1);
+    const auto shown = SuggestForText(fixture.dictionary, "3266537", options);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "3-BOOK-37");
+    EXPECT_TRUE(shown[0].memorable);
+    // Within the memory the caller allows the search looks no deeper.
+    options.maxMemory = SuggestionMemory(7, 24);
+    const auto bounded = SuggestForText(fixture.dictionary, "3266537", options);
+    ASSERT_FALSE(bounded.empty());
+    EXPECT_FALSE(bounded[0].memorable);
 }
 
 TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
