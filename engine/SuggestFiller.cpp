@@ -54,6 +54,23 @@ bool IsUnwelcome(TDictionary& dictionary, std::string_view word) {
     return found;
 }
 
+// A word cut off by the end of the number is read from its first letters:
+// only one people know well is (RADIATOR, not WREST or FRIZZ).
+constexpr long kRunOnFrequency = 30;
+
+bool IsKnownWell(TDictionary& dictionary, std::string_view word, TRanks ranks) {
+    bool found = false;
+    for (const auto& entry : dictionary.LeveledWordsOf(LettersToDigits(word))) {
+        if (entry.text == word) {
+            if (RankFrequency(entry, ranks) >= kRunOnFrequency) {
+                return true;
+            }
+            found = true;
+        }
+    }
+    return !found;
+}
+
 }  // namespace
 
 bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past) {
@@ -68,21 +85,24 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
         return i < groups.size() && !groups[i].empty() && !IsDigits(groups[i]);
     };
     const TRanks ranks = RanksOf(dictionary);
-    // Digits inside a phrase break it (BAG-071-EVEN); only a lone 2 or 4
-    // reads as a word there (KEY-2-YOU).
-    for (std::size_t i = 1; i + 1 < groups.size(); ++i) {
-        if (digitsAt(i) && wordAt(i - 1) && wordAt(i + 1) &&
+    // Digits inside a phrase break it (BAG-071-EVEN), and digits before one
+    // leave it to be read out of the middle of the number (55-HEY-SHOW);
+    // only a lone 2 or 4 reads as a word there (KEY-2-YOU, 4-FCC-ASL).
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        const bool before = i == 0 ? wordAt(i + 2) : wordAt(i - 1);
+        if (digitsAt(i) && before && wordAt(i + 1) &&
             !phrase::ReadsAsDigitWord(groups[i], ranks, true, true)) {
             return true;
         }
     }
     // A word that runs past the number is read as dialled only when most of
-    // it is (not FLY-OPEN), and after digits only one letter past it
-    // (597-JENNY, not 205-FLYOVER).
+    // it is (not FLY-OPEN, ALL-GLAD), after digits only one letter past it
+    // (597-JENNY, not 205-FLYOVER), and only a well-known one.
     if (past > 0 && wordAt(groups.size() - 1)) {
         const std::size_t last = groups.back().size();
         const bool afterDigits = groups.size() > 1 && digitsAt(groups.size() - 2);
-        if (past >= last || past > last - past || (afterDigits && past > 1)) {
+        if (2 * past >= last || (afterDigits && past > 1) ||
+            (ranks == TRanks::Full && !IsKnownWell(dictionary, groups.back(), ranks))) {
             return true;
         }
     }

@@ -19,10 +19,11 @@ namespace keyloom {
 // - a name or abbreviation of up to three letters beside digits (9-TED-SEA,
 //   FM-05-KFC), or any name between two digit groups;
 // - an archaic word (THY, THEE, THOU, ...) or one nobody wants;
-// - digits between two words, but for a lone 2 or 4 read as TO or FOR
-//   (BAG-071-EVEN, not KEY-2-YOU);
-// - a last word with more letters past the number than dialled
-//   (FLY-OPEN), or more than one past after digits (205-FLYOVER).
+// - digits between two words or first before two, but for a lone 2 or 4
+//   read as TO or FOR (BAG-071-EVEN, 55-HEY-SHOW, not KEY-2-YOU);
+// - a last word with at least half its letters past the number
+//   (FLY-OPEN), more than one past after digits (205-FLYOVER), or one
+//   rarer than Zipf 3.0 (347-WREST).
 bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past);
 
 }  // namespace keyloom

@@ -519,7 +519,10 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
                                          {"MARK", 10, true, 40, wc::kNoun, kListed},
                                          {"MARK", 10, false, 50, wc::kNoun | wc::kVerb},
                                          {"BOOK", 10, false, 52, wc::kNoun},
-                                         {"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome}});
+                                         {"DEAD", 10, false, 55, wc::kAdjective, kUnwelcome},
+                                         {"WREST", 40, false, 21, wc::kVerb},
+                                         {"JENNY", 10, true, 0, wc::kNoun, kListed},
+                                         {"RADIATOR", 30, false, 33, wc::kNoun}});
     // The text, the letters of it past the number, and whether it is filler.
     const struct {
         const char* text;
@@ -547,21 +550,29 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
         {"PICK-UP-NOW", 0, false},
         {"AT-BOOK", 0, false},
         {"510-BYOB", 0, false},
-        // Digits between words, but for a lone 2 or 4 read as TO or FOR.
+        // Digits between words or before two, but for a lone 2 or 4 read as
+        // TO or FOR.
         {"BAG-071-EVEN", 0, true},
         {"BOOK-5-MARK", 0, true},
         {"MARK-2-BOOK", 0, false},
         {"BOOK-4-MARK", 0, false},
+        {"55-MARK-BOOK", 0, true},
+        {"4-MARK-BOOK", 0, false},
+        {"55-MARK", 0, false},
         // A word running past the number: most of it dialled, and after
-        // digits one letter past at most.
+        // digits one letter past at most, and a word people know well.
         {"205-FLY-OPEN", 3, true},
         {"FLY-OPEN", 3, true},
         {"205-FLYOVER", 3, true},
         {"970-ENLARGE", 3, true},
+        {"21-ALL-GLAD", 2, true},
+        {"BOOK-GLAD", 2, true},
         {"35-BOOKS", 2, true},
         {"597-JENNY", 1, false},
         {"HOME-DEPOT", 2, false},
         {"MATTRESS", 1, false},
+        {"347-WREST", 1, true},
+        {"RADIATOR", 1, false},
         {"BOOK-MARK", 1, false},
     };
     for (const auto& c : cases) {
