@@ -120,6 +120,14 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             if (digitsBefore || digitsAfter || (i > 0 && !IsPhraseOpener(group))) {
                 return true;
             }
+            // Beside a short abbreviation it spells letters, not words
+            // (I-VFW-PIG, SBA-I-YEW).
+            const auto shortName = [&](std::size_t k) {
+                return wordAt(k) && groups[k].size() <= 3 && IsOnlyName(dictionary, groups[k]);
+            };
+            if ((i > 0 && shortName(i - 1)) || shortName(i + 1)) {
+                return true;
+            }
             // A short first word opens a phrase only of words: not XL-WRIT-9,
             // not I-LIP-082, not JO-OR-HIT.
             const bool shortNext = i + 1 < groups.size() && groups[i + 1].size() <= 2;

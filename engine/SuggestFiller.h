@@ -16,6 +16,8 @@ namespace keyloom {
 //   group when it is not a phrase opener (A, MY, GO, ...);
 // - a short first word followed by another short word, or by a word with
 //   digits after it (I-LIP-082, XL-WRIT-9);
+// - a short word beside a name or abbreviation of up to three letters
+//   (I-VFW-PIG, SBA-I-YEW);
 // - a name or abbreviation of up to three letters beside digits (9-TED-SEA,
 //   FM-05-KFC), or any name between two digit groups;
 // - an archaic word (THY, THEE, THOU, ...) or one nobody wants;

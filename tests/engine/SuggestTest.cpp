@@ -559,6 +559,10 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
         {"55-MARK-BOOK", 0, true},
         {"4-MARK-BOOK", 0, false},
         {"55-MARK", 0, false},
+        // A short word beside a short abbreviation.
+        {"I-KFC-BOOK", 0, true},
+        {"TED-I-BOOK", 0, true},
+        {"I-MARK-BOOK", 0, false},
         // A word running past the number: most of it dialled, and after
         // digits one letter past at most, and a word people know well.
         {"205-FLY-OPEN", 3, true},
