@@ -23,7 +23,7 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
     // Filler is left out after the search, so the search looks further
     // than the list shows, and further again while the list came back full
     // with fewer worth showing than asked for: a memorable one may rank
-    // far down the search's own order (KEY-2-YOU).
+    // far down the search's own order, below much filler.
     TSuggestOptions wider = options;
     wider.top = std::min(kMaxSuggestTop, options.top * kFillerReserve + kFillerReserve * 5);
     std::vector<TSuggestion> suggestions;
