@@ -21,26 +21,13 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
     const auto spelled = static_cast<std::size_t>(
         std::count_if(number.rest.begin(), number.rest.end(), [](char c) { return c != '-'; }));
     // Filler is left out after the search, so the search looks further
-    // than the list shows, and further again while the list came back full
-    // with fewer worth showing than asked for: a memorable one may rank
-    // far down the search's own order, below much filler.
+    // than the list shows.
     TSuggestOptions wider = options;
     wider.top = std::min(kMaxSuggestTop, options.top * kFillerReserve + kFillerReserve * 5);
-    std::vector<TSuggestion> suggestions;
-    for (;;) {
-        suggestions = SuggestPhonewords(dictionary, number.rest, wider, number.fixedDigits);
-        std::size_t memorable = 0;
-        for (auto& s : suggestions) {
-            s.memorable = IsMemorable(s, spelled) &&
-                          !ReadsAsFiller(dictionary, s.text, s.letters - s.dialled);
-            memorable += s.memorable ? 1 : 0;
-        }
-        const std::size_t deeper = std::min(kMaxSuggestTop, wider.top * kFillerReserve);
-        if (memorable >= options.top || suggestions.size() < wider.top || deeper == wider.top ||
-            SuggestionMemory(spelled, deeper) > options.maxMemory) {
-            break;
-        }
-        wider.top = deeper;
+    auto suggestions = SuggestPhonewords(dictionary, number.rest, wider, number.fixedDigits);
+    for (auto& s : suggestions) {
+        s.memorable =
+            IsMemorable(s, spelled) && !ReadsAsFiller(dictionary, s.text, s.letters - s.dialled);
     }
     // When some are worth showing, the best top of those.
     if (std::any_of(suggestions.begin(), suggestions.end(),

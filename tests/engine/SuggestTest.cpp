@@ -584,43 +584,6 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
     }
 }
 
-// Every spelling of 2665 but BOOK a listed name: between the digits of
-// 3266537 a name is filler, and none fits beside another word, so only the
-// rare 3-BOOK-537 is worth showing, ranked below all 80 names.
-TEST(Suggest, AMemorableSuggestionRankedPastTheFirstCutIsFound) {
-    std::vector<std::string> spelled = {""};
-    for (const char d : std::string_view("2665")) {
-        std::vector<std::string> longer;
-        for (const auto& start : spelled) {
-            for (char letter = 'A'; letter <= 'Z'; ++letter) {
-                if (LetterToDigit(letter) == d) {
-                    longer.push_back(start + letter);
-                }
-            }
-        }
-        spelled = std::move(longer);
-    }
-    std::vector<TLeveledWord> words;
-    for (const auto& word : spelled) {
-        words.push_back(word == "BOOK" ? TLeveledWord{word, 80, false, 16, wc::kNoun}
-                                       : TLeveledWord{word, 10, true, 50, wc::kNoun, kListed});
-    }
-    testing::TLeveledDictionary fixture(words);
-    const auto firstCut = Texts(SuggestPhonewords(fixture.dictionary, "3266537", Options(24)));
-    ASSERT_EQ(firstCut.size(), 24u);
-    ASSERT_EQ(std::count(firstCut.begin(), firstCut.end(), "3-BOOK-37"), 0);
-    TSuggestOptions options = Options(1);
-    const auto shown = SuggestForText(fixture.dictionary, "3266537", options);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "3-BOOK-37");
-    EXPECT_TRUE(shown[0].memorable);
-    // Within the memory the caller allows the search looks no deeper.
-    options.maxMemory = SuggestionMemory(7, 24);
-    const auto bounded = SuggestForText(fixture.dictionary, "3266537", options);
-    ASSERT_FALSE(bounded.empty());
-    EXPECT_FALSE(bounded[0].memorable);
-}
-
 TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
     testing::TLeveledDictionary fixture({{"MATTRESS", 35, false, 35, wc::kNoun},
                                          {"CAT", 10, false, 50, wc::kNoun},
