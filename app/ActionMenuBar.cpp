@@ -38,7 +38,15 @@ void TActionMenuBar::SetSelectedColor(const QColor& color) {
     Restyle();
 }
 
-void TActionMenuBar::Restyle() {
+bool TActionMenuBar::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && styleSheetPending_) {
+        styleSheetPending_ = false;
+        ApplyStyleSheet();
+    }
+    return QMenuBar::event(event);
+}
+
+void TActionMenuBar::ApplyStyleSheet() {
     // The frame of a lit item is the highlight darkened, as the action bar
     // outlines its buttons; no spacing between the menu titles.
     const QString text = DesignPalette().color(QPalette::WindowText).name();
@@ -49,6 +57,16 @@ void TActionMenuBar::Restyle() {
                                  "QMenuBar::item:pressed { background: %3; border-color: %6; }")
                       .arg(color_.name(), highlightColor_.name(), selectedColor_.name(), text,
                            highlightColor_.darker(160).name(), selectedColor_.darker(160).name()));
+}
+
+void TActionMenuBar::Restyle() {
+    // Each sheet set is parsed and polishes the bar and its menus again: the
+    // colours given while the window is built wait for the bar's polish.
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        ApplyStyleSheet();
+    } else {
+        styleSheetPending_ = true;
+    }
     // The menus keep the style's own drawing, lit in the bar's colour.
     for (QMenu* menu : findChildren<QMenu*>()) {
         // A menu is a window of its own: the design's palette is given to

@@ -24,12 +24,17 @@ class TActionMenuBar : public QMenuBar {
     void SetHighlightColor(const QColor& color);
     void SetSelectedColor(const QColor& color);
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void Restyle();
+    void ApplyStyleSheet();
 
     QColor color_;
     QColor highlightColor_;
     QColor selectedColor_;
+    bool styleSheetPending_ = false;
 };
 
 }  // namespace keyloom

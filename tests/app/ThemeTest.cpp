@@ -107,6 +107,33 @@ class ThemeTest : public QObject {
         menu->hide();
     }
 
+    // The bar's colour reaches its drawing whether it was given while the bar
+    // was built or once it is on the screen.
+    void menuBarIsDrawnInTheColourGiven_data() {
+        QTest::addColumn<bool>("beforeShown");
+        QTest::newRow("given while built") << true;
+        QTest::newRow("given once shown") << false;
+    }
+
+    void menuBarIsDrawnInTheColourGiven() {
+        QFETCH(bool, beforeShown);
+        const QColor given(200, 30, 40);
+        QWidget window;
+        window.setFixedSize(200, 60);
+        auto* bar = new keyloom::TActionMenuBar(&window);
+        bar->AddMenu(QStringLiteral("&Main"));
+        bar->setGeometry(0, 0, 200, 24);
+        if (beforeShown) {
+            bar->SetColor(given);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!beforeShown) {
+            bar->SetColor(given);
+        }
+        QCOMPARE(QColor(InkOf(bar->grab().toImage()).commonest), given);
+    }
+
     // The result box and the edit: dark text on white, whatever the theme.
     void boxesAreWhiteWithDarkText() {
         TWindowFixture window;
