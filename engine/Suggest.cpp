@@ -460,6 +460,46 @@ bool StartsWithDigits(phrase::TSide side) {
     return (side & (phrase::kDigits | phrase::kDigitsToTheEnd)) != 0;
 }
 
+// Lists a thread's searches hand on to its next: a search takes a few
+// hundred, allocating them again costs more than the search's own work,
+// and memory touched by the last search is still in the cache.
+template <typename T>
+class ListPool {
+  public:
+    std::vector<T> Take() {
+        if (free_.empty()) {
+            return {};
+        }
+        std::vector<T> list = std::move(free_.back());
+        free_.pop_back();
+        return list;
+    }
+
+    // Keeps the list's memory unless it is big or enough are kept.
+    void Give(std::vector<T>& list) {
+        if (list.capacity() == 0 || list.capacity() > kLargest || free_.size() >= kMostKept) {
+            return;
+        }
+        list.clear();
+        free_.push_back(std::move(list));
+    }
+
+  private:
+    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kMostKept = 1024;
+    std::vector<std::vector<T>> free_;
+};
+
+ListPool<Suffix>& SuffixLists() {
+    thread_local ListPool<Suffix> pool;
+    return pool;
+}
+
+ListPool<Ranked>& RankedLists() {
+    thread_local ListPool<Ranked> pool;
+    return pool;
+}
+
 // The suffixes of one position, by side, and for each side of a group
 // before them the best of them with the pair term: the best suffixes that
 // follow a group of a given side are among the best of each bucket, since
@@ -468,6 +508,18 @@ class Position {
   public:
     std::vector<Bucket> buckets;
     std::vector<WordSuffixes> byWord;
+
+    Position() = default;
+    Position(const Position&) = delete;
+    Position& operator=(const Position&) = delete;
+    ~Position() {
+        for (auto& b : buckets) {
+            SuffixLists().Give(b.list);
+        }
+        for (auto& m : merged_) {
+            RankedLists().Give(m.ranked);
+        }
+    }
 
     std::vector<SidedSuffix>* SuffixesOf(std::string_view word) {
         for (auto& w : byWord) {
@@ -503,7 +555,7 @@ class Position {
             }
         }
         recent = merged_.size();
-        Merged m{left, part, {}};
+        Merged m{left, part, RankedLists().Take()};
         // Each bucket is sorted and its term the same throughout: the best
         // come from a merge of the buckets' heads.
         struct Head {
@@ -563,6 +615,9 @@ class Position {
 bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
     if (bucket.cut && !Better(suffix, bucket.worst)) {
         return false;
+    }
+    if (bucket.list.capacity() == 0) {
+        bucket.list = SuffixLists().Take();
     }
     if (bucket.list.size() == bucket.list.capacity()) {
         // Most lists take a few dozen; one that takes more grows to the
