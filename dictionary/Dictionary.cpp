@@ -236,14 +236,14 @@ std::string TDictionary::FindNext(std::int32_t& cursor, std::string_view group) 
     return {};
 }
 
-std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
+template <typename Take>
+void TDictionary::ForEachWordOf(std::string_view group, const Take& take) {
     if (HoldsZeroOrOne(group)) {
-        return {};
+        return;
     }
     LoadWords();
-    std::vector<std::string_view> words;
     if (group.empty() || !KeysOnly(group)) {
-        return words;
+        return;
     }
     // A record holds the group's word when its first bytes spell the group
     // and the word ends right after them, at a NUL or at the end.
@@ -257,9 +257,14 @@ std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
         const auto word = block.substr(start, group.size());
         if ((start + group.size() == block.size() || block[start + group.size()] == '\0') &&
             Matches(word, group)) {
-            words.push_back(word);
+            take(std::size_t{record}, word);
         }
     });
+}
+
+std::vector<std::string_view> TDictionary::WordsOf(std::string_view group) {
+    std::vector<std::string_view> words;
+    ForEachWordOf(group, [&](std::size_t, std::string_view word) { words.push_back(word); });
     return words;
 }
 
@@ -290,11 +295,9 @@ TFoundWord TDictionary::RecordAt(std::size_t record) const {
 
 std::vector<TFoundWord> TDictionary::LeveledWordsOf(std::string_view group) {
     std::vector<TFoundWord> found;
-    for (const auto word : WordsOf(group)) {
-        const auto record = static_cast<std::size_t>(word.data() - words_.get()) /
-                            static_cast<std::size_t>(recordSize_);
+    ForEachWordOf(group, [&](std::size_t record, std::string_view word) {
         found.push_back(Found(record, word));
-    }
+    });
     return found;
 }
 

@@ -90,6 +90,9 @@ class TDictionary {
     std::string_view Block() const { return {words_.get(), wordsSize_}; }
     std::string_view WordAt(std::int64_t offset) const;
     TFoundWord Found(std::size_t record, std::string_view word) const;
+    // Calls take(record, word) for every word of the group, in record order.
+    template <typename Take>
+    void ForEachWordOf(std::string_view group, const Take& take);
     std::int64_t AreaEnd() const;
 
     std::uint64_t serial_;

@@ -22,12 +22,16 @@ namespace {
 // are written out only for the final suggestions.
 struct Suffix {
     long cost = 0;
-    std::size_t letters = 0;
-    std::size_t dialled = 0;
-    std::size_t groups = 0;
+    // The first eight bytes of the text, the first the highest, a cut
+    // between groups 1 and past the end 0: keys order as CompareText does,
+    // as far as they differ.
+    std::uint64_t key = 0;
     std::string_view group;
     const Suffix* rest = nullptr;  // none after the last group
-    bool unwelcome = false;        // holds a word nobody wants
+    std::uint32_t letters = 0;
+    std::uint32_t dialled = 0;
+    std::uint32_t groups = 0;
+    bool unwelcome = false;  // holds a word nobody wants
 };
 
 // What a group put before a suffix sees of it: the suffix's first group
@@ -101,6 +105,9 @@ bool Better(long costA, const Suffix& a, long costB, const Suffix& b) {
     if (a.groups != b.groups) {
         return a.groups < b.groups;
     }
+    if (a.key != b.key) {
+        return a.key < b.key;
+    }
     return CompareText(a, b) < 0;
 }
 
@@ -125,13 +132,28 @@ std::size_t Slack(std::size_t top) {
     return 4 * top + 64;
 }
 
-Suffix Prepend(std::string_view group, long cost, std::size_t dialled, const Suffix& rest) {
+// The key of a group (TextKey) followed by the rest (Suffix::key).
+// Words hold no byte below 2.
+std::uint64_t JoinedKey(std::uint64_t groupKey, std::size_t size, const Suffix& rest) {
+    if (size >= 8 || rest.groups == 0) {
+        return groupKey;
+    }
+    std::uint64_t key = groupKey | std::uint64_t{1} << (8 * (7 - size));
+    if (size < 7) {
+        key |= rest.key >> (8 * (size + 1));
+    }
+    return key;
+}
+
+Suffix Prepend(std::string_view group, std::uint64_t groupKey, long cost, std::size_t dialled,
+               const Suffix& rest) {
     return {cost + rest.cost,
-            (dialled > 0 ? group.size() : 0) + rest.letters,
-            dialled + rest.dialled,
-            rest.groups + 1,
+            JoinedKey(groupKey, group.size(), rest),
             group,
             rest.groups > 0 ? &rest : nullptr,
+            static_cast<std::uint32_t>((dialled > 0 ? group.size() : 0) + rest.letters),
+            static_cast<std::uint32_t>(dialled + rest.dialled),
+            rest.groups + 1,
             rest.unwelcome};
 }
 
@@ -438,6 +460,46 @@ bool StartsWithDigits(phrase::TSide side) {
     return (side & (phrase::kDigits | phrase::kDigitsToTheEnd)) != 0;
 }
 
+// Lists a thread's searches hand on to its next: a search takes a few
+// hundred, allocating them again costs more than the search's own work,
+// and memory touched by the last search is still in the cache.
+template <typename T>
+class ListPool {
+  public:
+    std::vector<T> Take() {
+        if (free_.empty()) {
+            return {};
+        }
+        std::vector<T> list = std::move(free_.back());
+        free_.pop_back();
+        return list;
+    }
+
+    // Keeps the list's memory unless it is big or enough are kept.
+    void Give(std::vector<T>& list) {
+        if (list.capacity() == 0 || list.capacity() > kLargest || free_.size() >= kMostKept) {
+            return;
+        }
+        list.clear();
+        free_.push_back(std::move(list));
+    }
+
+  private:
+    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kMostKept = 1024;
+    std::vector<std::vector<T>> free_;
+};
+
+ListPool<Suffix>& SuffixLists() {
+    thread_local ListPool<Suffix> pool;
+    return pool;
+}
+
+ListPool<Ranked>& RankedLists() {
+    thread_local ListPool<Ranked> pool;
+    return pool;
+}
+
 // The suffixes of one position, by side, and for each side of a group
 // before them the best of them with the pair term: the best suffixes that
 // follow a group of a given side are among the best of each bucket, since
@@ -446,6 +508,18 @@ class Position {
   public:
     std::vector<Bucket> buckets;
     std::vector<WordSuffixes> byWord;
+
+    Position() = default;
+    Position(const Position&) = delete;
+    Position& operator=(const Position&) = delete;
+    ~Position() {
+        for (auto& b : buckets) {
+            SuffixLists().Give(b.list);
+        }
+        for (auto& m : merged_) {
+            RankedLists().Give(m.ranked);
+        }
+    }
 
     std::vector<SidedSuffix>* SuffixesOf(std::string_view word) {
         for (auto& w : byWord) {
@@ -481,7 +555,7 @@ class Position {
             }
         }
         recent = merged_.size();
-        Merged m{left, part, {}};
+        Merged m{left, part, RankedLists().Take()};
         // Each bucket is sorted and its term the same throughout: the best
         // come from a merge of the buckets' heads.
         struct Head {
@@ -542,9 +616,17 @@ bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
     if (bucket.cut && !Better(suffix, bucket.worst)) {
         return false;
     }
-    if (bucket.list.empty()) {
-        // Most lists take a few dozen: fewer reallocations.
-        bucket.list.reserve(std::min<std::size_t>(Slack(top), 32));
+    if (bucket.list.capacity() == 0) {
+        bucket.list = SuffixLists().Take();
+    }
+    if (bucket.list.size() == bucket.list.capacity()) {
+        // Most lists take a few dozen; one that takes more grows to the
+        // most it holds once that is near.
+        const std::size_t most = Slack(top);
+        const std::size_t size = bucket.list.size();
+        bucket.list.reserve(size == 0          ? std::min<std::size_t>(most, 48)
+                            : most <= 4 * size ? most
+                                               : 2 * size);
     }
     bucket.list.push_back(suffix);
     if (bucket.list.size() >= Slack(top)) {
@@ -559,9 +641,9 @@ bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
 // occur in English are a few dozen.
 constexpr std::uint64_t kBucketsEstimate = 64;
 
-Suffix PrependRanked(std::string_view group, long cost, std::size_t dialled, const Ranked& rest,
-                     bool unwelcome = false) {
-    Suffix s = Prepend(group, cost, dialled, *rest.suffix);
+Suffix PrependRanked(std::string_view group, std::uint64_t groupKey, long cost, std::size_t dialled,
+                     const Ranked& rest, bool unwelcome = false) {
+    Suffix s = Prepend(group, groupKey, cost, dialled, *rest.suffix);
     s.cost = cost + rest.cost;
     s.unwelcome = s.unwelcome || unwelcome;
     return s;
@@ -690,6 +772,9 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
         w.erase(std::unique(w.begin(), w.end()), w.end());
     }
     std::vector<Position> at(n + 1);
+    for (auto& position : at) {
+        position.buckets.reserve(kBucketsEstimate / 2);
+    }
     at[n].BucketOf(phrase::kEnd).list.push_back({});
     std::vector<std::string_view> seconds;
     for (std::size_t i = n; i-- > 0;) {
@@ -702,6 +787,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 break;  // a group never spans a cut
             }
             const std::string_view group = std::string_view(digits).substr(i, j - i);
+            const std::uint64_t groupKey = TextKey(group);
             const TDigitsPlace place = i == 0   ? TDigitsPlace::Opening
                                        : j == n ? TDigitsPlace::Closing
                                                 : TDigitsPlace::Between;
@@ -718,14 +804,14 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                     }
                     side |= phrase::kLoneDigit;
                 }
-                add(side, PrependRanked(group, digitsCost, 0, rest));
+                add(side, PrependRanked(group, groupKey, digitsCost, 0, rest));
             }
             if (lone && j < n) {
                 for (const auto& rest :
                      at[j].After(phrase::kDigitWordSide, Part::Others, weights, top)) {
                     add(phrase::kDigitWordSide,
-                        PrependRanked(group, DigitWordCost(weights, place) + weights.group, 0,
-                                      rest));
+                        PrependRanked(group, groupKey,
+                                      DigitWordCost(weights, place) + weights.group, 0, rest));
                 }
             }
             auto& found = words[i][j - i - 1];
@@ -762,8 +848,8 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                     // word makes of them: once the bucket refuses one, it
                     // refuses those after it, unless the word keeps its own.
                     const auto keep = [&](const Ranked& rest) {
-                        const Suffix s =
-                            PrependRanked(word.text, cost, group.size(), rest, unwelcome);
+                        const Suffix s = PrependRanked(word.text, entry.key, cost, group.size(),
+                                                       rest, unwelcome);
                         const bool taken = Offer(bucket, s, top);
                         if (own != nullptr) {
                             own->push_back({s, kept});
