@@ -24,13 +24,13 @@ bool IsArchaic(std::string_view word) {
     return std::find(archaic.begin(), archaic.end(), word) != archaic.end();
 }
 
-// A word every entry of which is a name, brand or abbreviation (TED, KFC):
-// one that is also an everyday word (BILL, MARK) is read as that.
-bool IsOnlyName(TDictionary& dictionary, std::string_view word) {
+// Whether the dictionary holds the word and every entry of it is such.
+template <typename Test>
+bool EveryEntry(TDictionary& dictionary, std::string_view word, const Test& test) {
     bool found = false;
     for (const auto& entry : dictionary.LeveledWordsOf(LettersToDigits(word))) {
         if (entry.text == word) {
-            if (!entry.name) {
+            if (!test(entry)) {
                 return false;
             }
             found = true;
@@ -39,19 +39,18 @@ bool IsOnlyName(TDictionary& dictionary, std::string_view word) {
     return found;
 }
 
+// A word every entry of which is a name, brand or abbreviation (TED, KFC):
+// one that is also an everyday word (BILL, MARK) is read as that.
+bool IsOnlyName(TDictionary& dictionary, std::string_view word) {
+    return EveryEntry(dictionary, word, [](const TFoundWord& entry) { return entry.name; });
+}
+
 // A word nobody wants on their number: ranked last, and not worth showing
 // when it only comes up to fill a short list.
 bool IsUnwelcome(TDictionary& dictionary, std::string_view word) {
-    bool found = false;
-    for (const auto& entry : dictionary.LeveledWordsOf(LettersToDigits(word))) {
-        if (entry.text == word) {
-            if ((entry.flags & format::kUnwelcomeFlag) == 0) {
-                return false;
-            }
-            found = true;
-        }
-    }
-    return found;
+    return EveryEntry(dictionary, word, [](const TFoundWord& entry) {
+        return (entry.flags & format::kUnwelcomeFlag) != 0;
+    });
 }
 
 // A word cut off by the end of the number is read from its first letters:
@@ -59,16 +58,9 @@ bool IsUnwelcome(TDictionary& dictionary, std::string_view word) {
 constexpr long kRunOnFrequency = 30;
 
 bool IsKnownWell(TDictionary& dictionary, std::string_view word, TRanks ranks) {
-    bool found = false;
-    for (const auto& entry : dictionary.LeveledWordsOf(LettersToDigits(word))) {
-        if (entry.text == word) {
-            if (RankFrequency(entry, ranks) >= kRunOnFrequency) {
-                return true;
-            }
-            found = true;
-        }
-    }
-    return !found;
+    return !EveryEntry(dictionary, word, [&](const TFoundWord& entry) {
+        return RankFrequency(entry, ranks) < kRunOnFrequency;
+    });
 }
 
 }  // namespace
@@ -90,8 +82,7 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
     // only a lone 2 or 4 reads as a word there (KEY-2-YOU, 4-FCC-ASL).
     for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
         const bool before = i == 0 ? wordAt(i + 2) : wordAt(i - 1);
-        if (digitsAt(i) && before && wordAt(i + 1) &&
-            !phrase::ReadsAsDigitWord(groups[i], ranks, true, true)) {
+        if (digitsAt(i) && before && wordAt(i + 1) && phrase::DigitWord(groups[i], ranks).empty()) {
             return true;
         }
     }
