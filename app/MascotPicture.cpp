@@ -15,9 +15,8 @@ const QPixmap& TMascotPicture::Frame(int frame) {
     if (frame < 0 || frame >= ImageList1.size()) {
         return none;
     }
-    if (!loaded_[std::size_t(frame)]) {
+    if (ImageList1[frame].isNull()) {
         ImageList1[frame] = MascotFrame(frame);
-        loaded_[std::size_t(frame)] = true;
     }
     return ImageList1[frame];
 }

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QSize>
-#include <bitset>
 
 #include "app/Pictures.h"
 
@@ -28,7 +27,6 @@ class TMascotPicture {
     const QPixmap& Frame(int frame);
 
     QList<QPixmap> ImageList1;
-    std::bitset<kMascotFrameCount> loaded_;
     QPixmap ImPicture;
 };
 

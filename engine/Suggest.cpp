@@ -320,7 +320,7 @@ LastWords MakeLastWords(TDictionary& dictionary, std::string_view group,
 struct Scoring {
     std::uint64_t dictionary = 0;  // TDictionary::Serial
     TRankWeights weights;
-    const TTopic* topic = nullptr;
+    const TTopic* topic = nullptr;  // SuggestionTopic keeps each for the process
     std::size_t minWordLength = 0;
     bool operator==(const Scoring&) const = default;
 };
