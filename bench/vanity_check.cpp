@@ -105,6 +105,7 @@ const std::pair<const char*, long Weights::*> kWeights[] = {
     {"group", &Weights::group},
     {"spill", &Weights::spill},
     {"edgeDigit", &Weights::edgeDigit},
+    {"closingDigit", &Weights::closingDigit},
     {"sandwich", &Weights::sandwich},
     {"shortBesideDigits", &Weights::shortBesideDigits},
     {"unwelcome", &Weights::unwelcome},

@@ -63,7 +63,9 @@ long WordCost(const TRankWeights& weights, const TFoundWord& word, std::size_t d
 }
 
 long DigitsCost(const TRankWeights& weights, std::size_t digits, TDigitsPlace place) {
-    const long each = place == TDigitsPlace::Between ? weights.digit : weights.edgeDigit;
+    const long each = place == TDigitsPlace::Between   ? weights.digit
+                      : place == TDigitsPlace::Opening ? weights.edgeDigit
+                                                       : weights.closingDigit;
     return each * static_cast<long>(digits);
 }
 

@@ -27,7 +27,8 @@ struct TRankWeights {
     long digitWord = 10;           // a lone 2 or 4 read as TO or FOR between words
     long group = 350;              // per group: one long word beats two short ones
     long spill = 90;               // per letter of a word past the end of the number
-    long edgeDigit = 40;           // per digit of a block that opens or closes the number
+    long edgeDigit = 40;           // per digit of a block that opens the number (356-BOOK)
+    long closingDigit = 80;        // per digit of a block that closes it (FLOWERS-7)
     long sandwich = 400;           // a word with digits on both sides
     long shortBesideDigits = 400;  // a word of one or two letters next to digits
     long unwelcome = 20000;        // a word nobody wants: below every other

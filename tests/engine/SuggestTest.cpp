@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"GOT", 10, false, 62, wc::kVerb},
                   {"USPS", 60, true, 0, wc::kNoun, kListed}},
                  "4688777",
-                 {"GOT-8777", "GOT-USPS"},
+                 {"GOT-USPS"},
                  "GMT-8777"},
         RankCase{"whole word before a split alike",
                  {{"FLOW", 20, false, 40}, {"ERS", 20, false, 40}, {"FLOWERS", 20, false, 40}},
