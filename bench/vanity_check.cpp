@@ -115,6 +115,7 @@ const std::pair<const char*, long Weights::*> kWeights[] = {
     {"determinerNoun", &Weights::determinerNoun},
     {"callName", &Weights::callName},
     {"nounNoun", &Weights::nounNoun},
+    {"brandNoun", &Weights::brandNoun},
     {"pronounVerb", &Weights::pronounVerb},
     {"auxiliaryVerb", &Weights::auxiliaryVerb},
     {"connectiveNoun", &Weights::connectiveNoun},

@@ -20,6 +20,9 @@ TSide WordSide(const TFoundWord& word, TRanks ranks) {
     if (word.name && (listed || ranks != TRanks::Full)) {
         side |= kName;
     }
+    if ((word.flags & format::kBrandFlag) != 0) {
+        side |= kBrand;
+    }
     const auto text = word.text;
     if (text == "GO" || text == "CALL" || text == "ASK" || text == "GET") {
         side |= kCallVerb;
@@ -89,6 +92,7 @@ TPairTerm Phrase(const TRankWeights& weights, TSide left, TSide right) {
     consider((left & kDigitWord) && (r & wc::kPronoun), TPattern::PrepositionPronoun,
              weights.connectiveNoun);
     consider((l & wc::kNoun || (left & kName)) && rightNoun, TPattern::NounNoun, weights.nounNoun);
+    consider((left & kBrand) && rightNoun, TPattern::BrandNoun, weights.brandNoun);
     if (best.pattern != TPattern::None) {
         return best;
     }
@@ -145,6 +149,8 @@ std::string_view PatternName(TPattern pattern) {
             return "call + name";
         case TPattern::NounNoun:
             return "noun + noun";
+        case TPattern::BrandNoun:
+            return "brand + noun";
         case TPattern::PronounVerb:
             return "pronoun + verb";
         case TPattern::AuxiliaryVerb:

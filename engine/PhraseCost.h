@@ -30,6 +30,9 @@ inline constexpr TSide kDigitWord = 1 << 16;       // a lone 2 or 4 read as TO o
 // A lone 2 or 4 left in digits with a word after it: after a word or at the
 // start it reads as a word, so only digits at a cut may stand before it.
 inline constexpr TSide kLoneDigit = 1 << 17;
+// A listed abbreviation or brand, not a first name: it says whose the next
+// noun is (USA ARMY, CDC INFO).
+inline constexpr TSide kBrand = 1 << 18;
 
 // Advertised numbers write TO and FOR as a digit (KARS-4-KIDS, KEY-2-YOU,
 // 4-RENT): a group of just that digit reads as the word, a preposition,
@@ -59,6 +62,7 @@ enum class TPattern {
     DeterminerNoun,
     CallName,
     NounNoun,
+    BrandNoun,
     PronounVerb,
     AuxiliaryVerb,
     ConnectiveNoun,

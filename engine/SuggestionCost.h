@@ -39,6 +39,7 @@ struct TRankWeights {
     long determinerNoun = -120;  // MY APPLE, TWO MEN
     long callName = -100;        // GO FEDEX, ASK USPS
     long nounNoun = -40;         // PET FOOD
+    long brandNoun = -80;        // USA ARMY, CDC INFO: a listed brand says whose
     long pronounVerb = -60;      // WE FIX
     long auxiliaryVerb = -40;    // DO IT
     long connectiveNoun = -40;   // IN STYLE

@@ -26,6 +26,7 @@ namespace wc = wordclass;
 
 constexpr std::uint8_t kListed = format::kReviewedFlag;
 constexpr std::uint8_t kUnwelcome = format::kUnwelcomeFlag;
+constexpr std::uint8_t kBrand = format::kBrandFlag;
 
 // One group of a grouping: its text, whether it is a word, and the word.
 struct Piece {
@@ -362,6 +363,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "4688777",
                  {"GOT-USPS"},
                  "GMT-8777"},
+        // A brand before a noun says whose it is; a first name of the same
+        // count makes no such phrase and leaves the digits first.
+        RankCase{"a listed brand before a noun beats the digits",
+                 {{"USA", 40, true, 44, wc::kNoun, kListed | kBrand},
+                  {"ARMY", 20, false, 48, wc::kNoun}},
+                 "8722769",
+                 {"USA-ARMY", "872-ARMY"}},
+        RankCase{"a first name before a noun does not",
+                 {{"USA", 40, true, 44, wc::kNoun, kListed}, {"ARMY", 20, false, 48, wc::kNoun}},
+                 "8722769",
+                 {"872-ARMY", "USA-ARMY"}},
         RankCase{"whole word before a split alike",
                  {{"FLOW", 20, false, 40}, {"ERS", 20, false, 40}, {"FLOWERS", 20, false, 40}},
                  "3569377",

@@ -4,8 +4,11 @@
 #include <set>
 #include <sstream>
 
+#include "base/DictionaryFormat.h"
+
 #include "tools/dict/Folding.h"
 #include "tools/dict/Offensive.h"
+#include "tools/dict/ReviewedLists.h"
 #include "tools/dict/WordList.h"
 
 namespace keyloom::wordlist {
@@ -108,6 +111,25 @@ TEST(WordList, OffensiveWordsAreTheDataFilesWords) {
     }
     EXPECT_FALSE(IsOffensive("HELLO"));
     EXPECT_FALSE(IsOffensive(""));
+}
+
+// The phrase model reads a brand apart from a first name (USA ARMY, not
+// DEE HOPE), so only the abbreviations' list marks a brand.
+TEST(WordList, ReviewedListsMarkBrandsApartFromNames) {
+    using namespace format;
+    const struct {
+        const char* word;
+        std::uint8_t flags;
+    } cases[] = {
+        {"USA", kReviewedFlag | kBrandFlag},
+        {"FEDEX", kReviewedFlag | kBrandFlag},
+        {"MICHAEL", kReviewedFlag},
+        {"DEE", kReviewedFlag},
+        {"HOUSE", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReviewedFlags(c.word) & (kReviewedFlag | kBrandFlag), c.flags) << c.word;
+    }
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ std::uint8_t ReviewedFlags(const std::string& word) {
     if (abbreviations.contains(word) || names.contains(word)) {
         flags |= format::kReviewedFlag;
     }
+    if (abbreviations.contains(word)) {
+        flags |= format::kBrandFlag;
+    }
     if (unwelcome.contains(word)) {
         flags |= format::kUnwelcomeFlag;
     }

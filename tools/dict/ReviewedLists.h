@@ -15,7 +15,8 @@ namespace keyloom::wordlist {
 // letters is left out.
 std::unordered_set<std::string> ListWords(std::string_view text);
 
-// kReviewedFlag and kUnwelcomeFlag (DictionaryFormat.h) for the word.
+// kReviewedFlag, kBrandFlag and kUnwelcomeFlag (DictionaryFormat.h) for the
+// word.
 std::uint8_t ReviewedFlags(const std::string& word);
 
 }  // namespace keyloom::wordlist
