@@ -2,7 +2,8 @@
 
 // What a person reads as filler in a suggestion's groups, beside the
 // letter count IsMemorable checks: a short word or a short abbreviation
-// stuck to digits, a name between digits, a word nobody says any more.
+// stuck to digits, a name before digits, a word nobody says any more, a
+// lone word that names nothing, two words that make no phrase.
 
 #include <string_view>
 
