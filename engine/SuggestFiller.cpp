@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/DictionaryFormat.h"
+#include "dictionary/Collocations.h"
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/SuggestionCost.h"
@@ -24,48 +25,105 @@ bool IsArchaic(std::string_view word) {
     return std::find(archaic.begin(), archaic.end(), word) != archaic.end();
 }
 
-// Whether the dictionary holds the word and every entry of it is such.
-template <typename Test>
-bool EveryEntry(TDictionary& dictionary, std::string_view word, const Test& test) {
+// What the entries of one group's word say, read in one walk over them.
+struct TWordFacts {
     bool found = false;
+    bool onlyName = true;   // every entry a name, brand or abbreviation (TED, KFC)
+    bool anyName = false;   // some entry is one (MARK, JENNY)
+    bool unwelcome = true;  // every entry one nobody wants
+    long frequency = 0;     // the commonest entry's, Zipf tenths
+    wordclass::TMask classes = 0;
+    std::vector<phrase::TSide> sides;  // one for each entry
+};
+
+TWordFacts FactsOf(TDictionary& dictionary, std::string_view word, TRanks ranks) {
+    TWordFacts facts;
     for (const auto& entry : dictionary.LeveledWordsOf(LettersToDigits(word))) {
-        if (entry.text == word) {
-            if (!test(entry)) {
-                return false;
-            }
-            found = true;
+        if (entry.text != word) {
+            continue;
         }
+        facts.found = true;
+        facts.onlyName = facts.onlyName && entry.name;
+        facts.anyName = facts.anyName || entry.name;
+        facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
+        facts.frequency = std::max(facts.frequency, RankFrequency(entry, ranks));
+        facts.classes |= entry.classes;
+        facts.sides.push_back(phrase::WordSide(entry, ranks));
     }
-    return found;
-}
-
-// A word every entry of which is a name, brand or abbreviation (TED, KFC):
-// one that is also an everyday word (BILL, MARK) is read as that.
-bool IsOnlyName(TDictionary& dictionary, std::string_view word) {
-    return EveryEntry(dictionary, word, [](const TFoundWord& entry) { return entry.name; });
-}
-
-// A word nobody wants on their number: ranked last, and not worth showing
-// when it only comes up to fill a short list.
-bool IsUnwelcome(TDictionary& dictionary, std::string_view word) {
-    return EveryEntry(dictionary, word, [](const TFoundWord& entry) {
-        return (entry.flags & format::kUnwelcomeFlag) != 0;
-    });
+    facts.onlyName = facts.onlyName && facts.found;
+    facts.unwelcome = facts.unwelcome && facts.found;
+    return facts;
 }
 
 // A word cut off by the end of the number is read from its first letters:
 // only one people know well is (RADIATOR, not WREST or FRIZZ).
 constexpr long kRunOnFrequency = 30;
 
-bool IsKnownWell(TDictionary& dictionary, std::string_view word, TRanks ranks) {
-    return !EveryEntry(dictionary, word, [&](const TFoundWord& entry) {
-        return RankFrequency(entry, ranks) < kRunOnFrequency;
-    });
+// Digits give a word that stands alone among them no context: it must be
+// one people know at a glance (525-RIBS, not 245-MOLT or 34-PYRES)...
+constexpr long kLoneFrequency = 35;
+// ...and with digits on both sides, where it reads as a stray piece of the
+// number, a long and common one (4-GOLDEN-3, not 9-VEER-32 or 24-LOOK-8).
+constexpr long kSandwichFrequency = 45;
+constexpr std::size_t kSandwichLetters = 5;
+
+// Two words that make no phrase read as two stray words (WHEW-MAP,
+// MRS-KNEW) unless both are everyday words.
+constexpr long kEverydayFrequency = 50;
+
+// Most English words are both nouns and verbs to WordNet, so noun + noun
+// and verb + noun fit nearly any two words: such a pair reads as a phrase
+// only when its first word, which the second follows up, is a common one
+// or a listed name (QUIT-VET, USA-ARMY, not LOOP-HIT, MATH-IRA), and its
+// second is known as well as a lone word must be (not FUN-ELKS, BLEW-OVA).
+constexpr long kLooseFirstFrequency = 45;
+
+enum class TReading { None, Loose, Phrase };
+
+// How two neighbouring words read, by the best pattern any of their entries
+// make (PhraseCost.h) or a collocation.
+TReading ReadingOf(const TWordFacts& left, const TWordFacts& right, std::string_view first,
+                   std::string_view second, TCollocations* collocations) {
+    if (collocations != nullptr && collocations->IsCollocation(first, second)) {
+        return TReading::Phrase;
+    }
+    // A verb and a particle after it (both preposition and adverb) make a
+    // phrasal verb (PICK-UP, BETS-OFF), which the patterns do not name.
+    constexpr wordclass::TMask particle = wordclass::kConnective | wordclass::kAdverb;
+    if ((left.classes & wordclass::kVerb) != 0 && (right.classes & particle) == particle) {
+        return TReading::Phrase;
+    }
+    const TRankWeights weights;
+    TReading best = TReading::None;
+    for (const auto l : left.sides) {
+        for (const auto r : right.sides) {
+            switch (phrase::Pair(weights, l, r).pattern) {
+                case phrase::TPattern::NounNoun:
+                case phrase::TPattern::BrandNoun:
+                case phrase::TPattern::VerbNoun:
+                    best = std::max(best, TReading::Loose);
+                    break;
+                case phrase::TPattern::AdjectiveNoun:
+                case phrase::TPattern::DeterminerNoun:
+                case phrase::TPattern::CallName:
+                case phrase::TPattern::PronounVerb:
+                case phrase::TPattern::AuxiliaryVerb:
+                case phrase::TPattern::ConnectiveNoun:
+                case phrase::TPattern::PrepositionPronoun:
+                case phrase::TPattern::Collocation:
+                    return TReading::Phrase;
+                default:
+                    break;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
 
-bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past) {
+bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
+                   TCollocations* collocations) {
     std::vector<std::string_view> groups;
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t dash = std::min(text.find('-', at), text.size());
@@ -77,13 +135,26 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
         return i < groups.size() && !groups[i].empty() && !IsDigits(groups[i]);
     };
     const TRanks ranks = RanksOf(dictionary);
-    // Digits inside a phrase break it (BAG-071-EVEN), and digits before one
-    // leave it to be read out of the middle of the number (55-HEY-SHOW);
-    // only a lone 2 or 4 reads as a word there (KEY-2-YOU, 4-FCC-ASL).
+    // Digits inside a phrase break it (BAG-071-EVEN), and digits before or
+    // after one leave it to be read out of the middle of the number
+    // (55-HEY-SHOW, JON-PIG-8); only a lone 2 or 4 reads as a word inside
+    // or before one (KEY-2-YOU, 4-FCC-ASL).
     for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
         const bool before = i == 0 ? wordAt(i + 2) : wordAt(i - 1);
         if (digitsAt(i) && before && wordAt(i + 1) && phrase::DigitWord(groups[i], ranks).empty()) {
             return true;
+        }
+    }
+    const std::size_t n = groups.size();
+    if (n >= 3 && digitsAt(n - 1) && wordAt(n - 2) && wordAt(n - 3)) {
+        return true;
+    }
+    std::vector<TWordFacts> facts(groups.size());
+    std::size_t words = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (wordAt(i)) {
+            facts[i] = FactsOf(dictionary, groups[i], ranks);
+            ++words;
         }
     }
     // A word that runs past the number is read as dialled only when most of
@@ -92,19 +163,21 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
     if (past > 0 && wordAt(groups.size() - 1)) {
         const std::size_t last = groups.back().size();
         const bool afterDigits = groups.size() > 1 && digitsAt(groups.size() - 2);
+        const TWordFacts& word = facts.back();
         if (2 * past >= last || (afterDigits && past > 1) ||
-            (ranks == TRanks::Full && !IsKnownWell(dictionary, groups.back(), ranks))) {
+            (ranks == TRanks::Full && word.found && word.frequency < kRunOnFrequency)) {
             return true;
         }
     }
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const std::string_view group = groups[i];
-        if (group.empty() || IsDigits(group)) {
+        if (!wordAt(i)) {
             continue;
         }
+        const TWordFacts& word = facts[i];
         const bool digitsBefore = i > 0 && digitsAt(i - 1);
         const bool digitsAfter = digitsAt(i + 1);
-        if (IsArchaic(group) || IsUnwelcome(dictionary, group)) {
+        if (IsArchaic(group) || word.unwelcome) {
             return true;
         }
         if (group.size() <= 2) {
@@ -114,7 +187,7 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             // Beside a short abbreviation it spells letters, not words
             // (I-VFW-PIG, SBA-I-YEW).
             const auto shortName = [&](std::size_t k) {
-                return wordAt(k) && groups[k].size() <= 3 && IsOnlyName(dictionary, groups[k]);
+                return wordAt(k) && groups[k].size() <= 3 && facts[k].onlyName;
             };
             if ((i > 0 && shortName(i - 1)) || shortName(i + 1)) {
                 return true;
@@ -127,9 +200,46 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             }
             continue;
         }
-        if ((digitsBefore || digitsAfter) && IsOnlyName(dictionary, group) &&
-            (group.size() <= 3 || (digitsBefore && digitsAfter))) {
+        // A name reads as one at the end or before a word (597-JENNY,
+        // USA-ARMY); digits after it read as a code (INEZ-162), and a short
+        // one beside digits as letters (9-TED-SEA).
+        const bool digitsReadAsDigits =
+            digitsAfter && !phrase::ReadsAsDigitWord(groups[i + 1], ranks, true, wordAt(i + 2));
+        if (word.onlyName && (digitsReadAsDigits || (digitsBefore && group.size() <= 3))) {
             return true;
+        }
+        if (ranks != TRanks::Full || !word.found) {
+            continue;
+        }
+        if (words == 1 && (digitsBefore || digitsAfter)) {
+            // A lone word among digits names something people know: a thing,
+            // a quality or a name, not a verb alone (677-KNEW), a function
+            // word (325-THEY) or an interjection (30-GOSH-1).
+            const bool namesSomething =
+                (word.classes & (wordclass::kNoun | wordclass::kAdjective)) != 0 || word.anyName;
+            if (!namesSomething || word.frequency < kLoneFrequency ||
+                (digitsBefore && digitsAfter &&
+                 (group.size() < kSandwichLetters || word.frequency < kSandwichFrequency))) {
+                return true;
+            }
+        }
+        if (wordAt(i + 1) && facts[i + 1].found) {
+            const TWordFacts& next = facts[i + 1];
+            const TReading reading = ReadingOf(word, next, group, groups[i + 1], collocations);
+            // A name needs a phrase around it: its count says little.
+            const auto everyday = [](const TWordFacts& w) {
+                return !w.anyName && w.frequency >= kEverydayFrequency;
+            };
+            // A longer name beside another name reads as somebody's name
+            // (MRS-JOEY, TED-EDNA); two short codes read as codes (FCC-ASL).
+            const bool twoNames =
+                word.onlyName && next.onlyName && std::max(group.size(), groups[i + 1].size()) > 3;
+            if (twoNames || (reading == TReading::None && !(everyday(word) && everyday(next))) ||
+                (reading == TReading::Loose &&
+                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
+                  next.frequency < kLoneFrequency))) {
+                return true;
+            }
         }
     }
     return false;

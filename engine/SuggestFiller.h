@@ -2,13 +2,16 @@
 
 // What a person reads as filler in a suggestion's groups, beside the
 // letter count IsMemorable checks: a short word or a short abbreviation
-// stuck to digits, a name between digits, a word nobody says any more.
+// stuck to digits, a name before digits, a word nobody says any more, a
+// lone word that names nothing, two words that make no phrase.
 
 #include <string_view>
 
 #include "dictionary/Dictionary.h"
 
 namespace keyloom {
+
+class TCollocations;
 
 // Whether the groups of text (joined by '-', the spelled part only), the
 // last past letters of which run past the number, read as filler:
@@ -18,14 +21,23 @@ namespace keyloom {
 //   digits after it (I-LIP-082, XL-WRIT-9);
 // - a short word beside a name or abbreviation of up to three letters
 //   (I-VFW-PIG, SBA-I-YEW);
-// - a name or abbreviation of up to three letters beside digits (9-TED-SEA,
-//   FM-05-KFC), or any name between two digit groups;
+// - a name or abbreviation with digits after it (INEZ-162, FM-05-KFC),
+//   or of up to three letters after digits (9-TED-SEA);
 // - an archaic word (THY, THEE, THOU, ...) or one nobody wants;
 // - digits between two words or first before two, but for a lone 2 or 4
 //   read as TO or FOR (BAG-071-EVEN, 55-HEY-SHOW, not KEY-2-YOU);
 // - a last word with at least half its letters past the number
 //   (FLY-OPEN), more than one past after digits (205-FLYOVER), or one
-//   rarer than Zipf 3.0 (347-WREST).
-bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past);
+//   rarer than Zipf 3.0 (347-WREST);
+// - with word classes and frequencies (TRanks::Full): a lone word among
+//   digits that names nothing (677-KNEW, 325-THEY) or is rarer than Zipf
+//   3.5 (245-MOLT), or with digits on both sides shorter than five letters
+//   or rarer than Zipf 4.5 (9-VEER-32); two neighbouring words that make no
+//   phrase (WHEW-MAP) unless both are everyday words (Zipf 5.0), or only a
+//   loose one (noun + noun, verb + noun) after a first word rarer than Zipf
+//   4.5 that is no name (LOOP-HIT, MATH-IRA).  Collocations, when given,
+//   are phrases.
+bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
+                   TCollocations* collocations = nullptr);
 
 }  // namespace keyloom

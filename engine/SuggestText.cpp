@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SuggestCollocations.h"
 #include "engine/SuggestExplain.h"
 #include "engine/SuggestFiller.h"
 #include "engine/WrittenNumber.h"
@@ -25,9 +26,10 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
     TSuggestOptions wider = options;
     wider.top = std::min(kMaxSuggestTop, options.top * kFillerReserve + kFillerReserve * 5);
     auto suggestions = SuggestPhonewords(dictionary, number.rest, wider, number.fixedDigits);
+    TCollocations* const collocations = SuggestionCollocations(dictionary, options);
     for (auto& s : suggestions) {
-        s.memorable =
-            IsMemorable(s, spelled) && !ReadsAsFiller(dictionary, s.text, s.letters - s.dialled);
+        s.memorable = IsMemorable(s, spelled) &&
+                      !ReadsAsFiller(dictionary, s.text, s.letters - s.dialled, collocations);
     }
     // When some are worth showing, the best top of those.
     if (std::any_of(suggestions.begin(), suggestions.end(),

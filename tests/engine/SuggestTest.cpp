@@ -596,6 +596,115 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
     }
 }
 
+// A lone word among digits, a name and two neighbouring words read as a
+// person choosing a number would read them: by word classes and counts.
+TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
+    const wc::TMask nounVerb = wc::kNoun | wc::kVerb;
+    testing::TLeveledDictionary fixture({
+        {"MOLT", 35, false, 21, nounVerb},
+        {"RIBS", 35, false, 39, nounVerb},
+        {"KNEW", 10, false, 56, wc::kVerb},
+        {"THEY", 10, false, 66, wc::kPronoun},
+        {"GOSH", 35, false, 45, wc::kNone},
+        {"VEER", 35, false, 30, wc::kVerb},
+        {"TEAM", 10, false, 52, nounVerb},
+        {"GOLDEN", 10, false, 48, wc::kAdjective | wc::kNoun},
+        {"STONE", 10, false, 44, wc::kNoun},
+        {"JENNY", 50, true, 43, wc::kNoun, kListed},
+        {"INEZ", 50, true, 0, wc::kNone, kListed},
+        {"YOU", 10, false, 76, wc::kPronoun},
+        {"LOOP", 10, false, 38, nounVerb},
+        {"HIT", 10, false, 55, nounVerb},
+        {"QUIT", 10, false, 50, wc::kVerb},
+        {"VET", 35, false, 38, wc::kNoun},
+        {"USA", 40, true, 36, wc::kNoun, kListed},
+        {"ARMY", 10, false, 49, wc::kNoun},
+        {"FUN", 10, false, 54, wc::kNoun},
+        {"ELKS", 35, false, 26, wc::kNoun},
+        {"WHEW", 35, false, 38, wc::kNone},
+        {"MAP", 10, false, 45, nounVerb},
+        {"MRS", 10, true, 55, wc::kNoun, kListed},
+        {"JOEY", 50, true, 49, wc::kNone, kListed},
+        {"FCC", 50, true, 0, wc::kNoun, kListed},
+        {"ASL", 50, true, 0, wc::kNoun, kListed},
+        {"BETS", 10, false, 40, nounVerb},
+        {"OFF", 10, false, 61, wc::kVerb | wc::kAdverb | wc::kConnective},
+        {"JON", 50, true, 0, wc::kNone, kListed},
+        {"PIG", 20, false, 46, nounVerb},
+        {"NEST", 10, false, 41, wc::kNoun},
+        {"EGG", 10, false, 44, wc::kNoun},
+        {"CDC", 50, true, 0, wc::kNoun, kListed | kBrand},
+        {"INFO", 35, false, 36, wc::kNoun},
+    });
+    testing::TTempDir dir;
+    TCollocations collocations(
+        dir.Write("phrases.dat", std::string(kCollocationFileHeader) + "\nNEST EGG\n"));
+    const struct {
+        const char* text;
+        bool filler;
+        bool withCollocations = false;
+    } cases[] = {
+        // A lone word among digits: a thing or a quality people know.
+        {"245-MOLT", true},
+        {"525-RIBS", false},
+        {"677-KNEW", true},
+        {"325-THEY", true},
+        {"304-GOSH", true},
+        // With digits on both sides, a long and common one.
+        {"9-VEER-32", true},
+        {"9-TEAM-92", true},
+        {"4-GOLDEN-3", false},
+        {"4-STONE-32", true},
+        // A name at the end or before a word, not before digits.
+        {"597-JENNY", false},
+        {"INEZ-162", true},
+        {"JENNY-4-YOU", false},
+        // Two words: a loose phrase wants a common first word and a known
+        // second, no phrase two everyday words that are no names.
+        {"LOOP-HIT", true},
+        {"QUIT-VET", false},
+        {"USA-ARMY", false},
+        {"CDC-INFO", false},
+        {"FUN-ELKS", true},
+        {"WHEW-MAP", true},
+        {"MRS-KNEW", true},
+        {"BETS-OFF", false},
+        {"NEST-EGG", true},
+        {"NEST-EGG", false, true},
+        // Two names: a longer one reads as somebody's name.
+        {"MRS-JOEY", true},
+        {"FCC-ASL", false},
+        // Digits after two words leave them mid-number.
+        {"JON-PIG-8", true},
+        {"USA-ARMY-8", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadsAsFiller(fixture.dictionary, c.text, 0,
+                                c.withCollocations ? &collocations : nullptr),
+                  c.filler)
+            << c.text << (c.withCollocations ? " with collocations" : "");
+    }
+}
+
+// Suggestions read the phrase file beside the dictionary for filler too:
+// a collocation is a phrase however rare its first word.
+TEST(Suggest, TheShownListReadsCollocationsBesideTheDictionary) {
+    const auto firstIsMemorable = [](bool phrases) {
+        testing::TLeveledDictionary fixture(
+            {{"NEST", 10, false, 41, wc::kNoun}, {"EGG", 10, false, 44, wc::kNoun}});
+        if (phrases) {
+            fixture.dir.Write(kCollocationFileName,
+                              std::string(kCollocationFileHeader) + "\nNEST EGG\n");
+        }
+        TSuggestOptions options;
+        options.region = "US";
+        const auto found = SuggestForText(fixture.dictionary, "637-8344", options);
+        return !found.empty() && found[0].text == "NEST-EGG" && found[0].memorable;
+    };
+    EXPECT_TRUE(firstIsMemorable(true));
+    EXPECT_FALSE(firstIsMemorable(false));
+}
+
 TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
     testing::TLeveledDictionary fixture({{"MATTRESS", 35, false, 35, wc::kNoun},
                                          {"CAT", 10, false, 50, wc::kNoun},
