@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,9 @@ class TCollocations {
     std::size_t Count();
 
     void Load();
+    // Begins Load on a thread of its own; the first question waits for it
+    // and throws its failure.  False when the system gives no thread.
+    bool StartLoading();
     const std::string& FileName() const { return path_; }
 
   private:
@@ -67,6 +71,8 @@ class TCollocations {
     std::vector<std::uint32_t> firstSlots_;
     // By second word: where one of its occurrences starts, plus 1.
     std::vector<std::uint32_t> secondSlots_;
+    // Last: joined before what it fills is destroyed.
+    std::future<void> ahead_;
 };
 
 }  // namespace keyloom
