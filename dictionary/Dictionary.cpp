@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <system_error>
+#include <utility>
 
 #include "base/DictionaryFormat.h"
 #include "base/FileIo.h"
@@ -301,6 +303,44 @@ std::vector<TFoundWord> TDictionary::LeveledWordsOf(std::string_view group) {
     return found;
 }
 
+void TDictionary::BuildPrefixTable() {
+    std::call_once(prefixOnce_, [this] {
+        prefixIndex_ = std::make_unique<TPrefixIndex>(Block(), recordSize_);
+        prefixBuilt_.store(true, std::memory_order_release);
+    });
+}
+
+// A build begun ahead is waited for by whoever comes first, who hears of
+// its failure; the others wait in call_once, which builds again after one.
+void TDictionary::AwaitPrefixTable() {
+    if (prefixBuilt_.load(std::memory_order_acquire)) {
+        return;
+    }
+    std::future<void> ahead;
+    {
+        const std::lock_guard lock(prefixAheadMutex_);
+        ahead = std::exchange(prefixAhead_, {});
+    }
+    if (ahead.valid()) {
+        ahead.get();
+    }
+    BuildPrefixTable();
+}
+
+bool TDictionary::StartBuildingPrefixTable() {
+    LoadWords();
+    const std::lock_guard lock(prefixAheadMutex_);
+    if (prefixAhead_.valid() || prefixBuilt_.load(std::memory_order_acquire)) {
+        return true;
+    }
+    try {
+        prefixAhead_ = std::async(std::launch::async, [this] { BuildPrefixTable(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
 // Lookups of words that run on, in one process, before a table of
 // prefixes is built for the rest: a handful of suggestions asks for fewer.
 constexpr std::size_t kLookupsBeforeTable = 256;
@@ -319,10 +359,9 @@ std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
     maxExtra = std::min(maxExtra, kMaxRunningPast);
     const std::string_view block = Block();
     const auto step = static_cast<std::size_t>(recordSize_);
-    if (runningPastAsked_++ >= kLookupsBeforeTable) {
-        std::call_once(prefixOnce_, [this] {
-            prefixIndex_ = std::make_unique<TPrefixIndex>(Block(), recordSize_);
-        });
+    if (prefixBuilt_.load(std::memory_order_acquire) ||
+        runningPastAsked_++ >= kLookupsBeforeTable) {
+        AwaitPrefixTable();
         for (const auto record : prefixIndex_->Candidates(group)) {
             const auto word = WordAt(static_cast<std::int64_t>(std::size_t{record} * step));
             if (word.size() <= group.size() + maxExtra &&

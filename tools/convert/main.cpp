@@ -72,6 +72,12 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
         }
         if (jobs > 1) {
             dictionary.LoadWords();
+            // Lines of suggestions ask for many words that run on: their
+            // table is built beside the first lines, not by one of them
+            // while the others wait.  Without a thread, a line builds it.
+            if (options.suggest && options.texts.empty()) {
+                static_cast<void>(dictionary.StartBuildingPrefixTable());
+            }
         }
     } catch (const Exception& e) {
         failure = cli::FailureText(e, cli::TStopBeforeReason::Kept);
