@@ -5,8 +5,9 @@
 // beside dict.dat.  That file is text: a header line starting with "#", then
 // one pair a line as "FIRST SECOND" in the letters A-Z, sorted.
 //
-// The file is read, once, by the first question, into a hashed set; then
-// IsCollocation is a hash and a comparison, and threads may share it.
+// The file is read, once, by the first question (or ahead, StartLoading),
+// into a hashed set; then IsCollocation is a hash and a comparison, and
+// threads may share it.
 
 #include <atomic>
 #include <cstdint>
