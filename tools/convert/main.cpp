@@ -96,7 +96,12 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
                                  : options.json    ? TOutputForm::Json
                                                    : TOutputForm::TLines;
         TConsoleOutput console(out);
-        return RunBatch(texts, converter, form, jobs, console);
+        // No more threads than texts given: one text converts on this one.
+        const unsigned threads =
+            options.texts.empty()
+                ? jobs
+                : static_cast<unsigned>(std::min<std::size_t>(jobs, options.texts.size()));
+        return RunBatch(texts, converter, form, threads, console);
     } catch (const ReadError& e) {
         ReportError(e.what());
         return 2;
