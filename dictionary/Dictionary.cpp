@@ -15,6 +15,7 @@
 
 #include "base/DictionaryFormat.h"
 #include "base/FileIo.h"
+#include "base/KeySignature.h"
 #include "base/KeypadTable.h"
 #include "dictionary/PrefixIndex.h"
 #include "dictionary/WordIndex.h"
@@ -371,31 +372,38 @@ std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
         }
         return found;
     }
-    std::string digits(group);
-    // A record holds the word when its first bytes spell the digits and
-    // the word ends right after them.
-    const auto lookUp = [&](auto& self, std::size_t extra) -> void {
-        if (extra > 0) {
-            index_->ForEachCandidate(digits, [&](std::uint32_t record) {
-                const std::size_t start = std::size_t{record} * step;
-                const std::size_t end = start + digits.size();
-                if (end <= block.size() && (end == block.size() || block[end] == '\0') &&
-                    Matches(block.substr(start, digits.size()), digits)) {
-                    found.push_back(Found(record, block.substr(start, digits.size())));
-                }
-            });
+    // Level by level, the signatures of the group followed by every choice
+    // of extra keys, the i-th spelling i in base 8 over the keys 2 to 9.  A
+    // record holds the word when its first bytes spell those digits and the
+    // word ends right after them.
+    std::vector<std::uint64_t> level{KeySignature(group)};
+    std::vector<std::uint64_t> longer;
+    std::string digits;
+    for (std::size_t extra = 1; extra <= maxExtra; ++extra) {
+        longer.resize(level.size() * 8);
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            for (std::size_t key = 0; key < 8; ++key) {
+                longer[i * 8 + key] = AppendKey(level[i], static_cast<char>('2' + key));
+            }
         }
-        if (extra == maxExtra) {
-            return;
-        }
-        digits.push_back('2');
-        for (char key = '2'; key <= '9'; ++key) {
-            digits.back() = key;
-            self(self, extra + 1);
-        }
-        digits.pop_back();
-    };
-    lookUp(lookUp, 0);
+        level.swap(longer);
+        const std::size_t length = group.size() + extra;
+        index_->ForEachCandidateOfMany(level, length, [&](std::size_t i, std::uint32_t record) {
+            const std::size_t start = std::size_t{record} * step;
+            const std::size_t end = start + length;
+            if (end > block.size() || (end != block.size() && block[end] != '\0')) {
+                return;
+            }
+            digits.assign(group);
+            digits.resize(length);
+            for (std::size_t at = length, rest = i; at-- > group.size(); rest /= 8) {
+                digits[at] = static_cast<char>('2' + rest % 8);
+            }
+            if (Matches(block.substr(start, length), digits)) {
+                found.push_back(Found(record, block.substr(start, length)));
+            }
+        });
+    }
     // In record order, as the table and every other search give words.
     std::sort(found.begin(), found.end(), [](const TFoundWord& a, const TFoundWord& b) {
         return a.text.data() < b.text.data();
