@@ -343,8 +343,10 @@ bool TDictionary::StartBuildingPrefixTable() {
 }
 
 // Lookups of words that run on, in one process, before a table of
-// prefixes is built for the rest: a handful of suggestions asks for fewer.
-constexpr std::size_t kLookupsBeforeTable = 256;
+// prefixes is built for the rest: about where the lookups (some 0.3 ms a
+// group) have cost what the table does (some 7 ms); one suggestion of up
+// to 30 digits asks for fewer.
+constexpr std::size_t kLookupsBeforeTable = 32;
 
 // The words of each length from the group's plus one to the group's plus
 // maxExtra: looked up in the hashed index by every choice of the keys that
