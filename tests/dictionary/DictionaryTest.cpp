@@ -315,6 +315,7 @@ std::vector<std::string> RandomWords(std::mt19937& random) {
 
 std::vector<std::string> TextsOf(const std::vector<TFoundWord>& found) {
     std::vector<std::string> texts;
+    texts.reserve(found.size());
     for (const auto& w : found) {
         texts.emplace_back(w.text);
     }
@@ -342,6 +343,7 @@ TEST_F(DictionaryTest, WordsRunningPastAgreeWithAScanWhileTheTableIsBuiltAhead) 
     const std::vector<std::string> words = RandomWords(random);
     OpenBytes(EncodeDictionary(words, 9));
     std::vector<std::string> groups;
+    groups.reserve(400);
     for (int i = 0; i < 400; ++i) {
         groups.push_back(testing::RandomText(random, "23456789", 4));
     }
