@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <system_error>
+#include <utility>
 
 namespace keyloom {
 
@@ -97,8 +99,31 @@ TCollocations::TCollocations(std::string path) : path_(std::move(path)) {}
 TCollocations::~TCollocations() = default;
 
 void TCollocations::Load() {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (ahead_.valid()) {
+        // The load begun ahead takes the lock to fill the tables.
+        auto ahead = std::exchange(ahead_, {});
+        lock.unlock();
+        ahead.get();
+        lock.lock();
+    }
     LoadLocked();
+}
+
+bool TCollocations::StartLoading() {
+    const std::lock_guard lock(mutex_);
+    if (ahead_.valid() || loaded_.load(std::memory_order_relaxed)) {
+        return true;
+    }
+    try {
+        ahead_ = std::async(std::launch::async, [this] {
+            const std::lock_guard loading(mutex_);
+            LoadLocked();
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
 }
 
 void TCollocations::LoadLocked() {
@@ -242,8 +267,7 @@ bool TCollocations::IsSecondWord(std::string_view word) {
 }
 
 std::size_t TCollocations::Count() {
-    std::lock_guard lock(mutex_);
-    LoadLocked();
+    Load();
     return count_;
 }
 

@@ -5,11 +5,13 @@
 // beside dict.dat.  That file is text: a header line starting with "#", then
 // one pair a line as "FIRST SECOND" in the letters A-Z, sorted.
 //
-// The file is read, once, by the first question, into a hashed set; then
-// IsCollocation is a hash and a comparison, and threads may share it.
+// The file is read, once, by the first question (or ahead, StartLoading),
+// into a hashed set; then IsCollocation is a hash and a comparison, and
+// threads may share it.
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +52,9 @@ class TCollocations {
     std::size_t Count();
 
     void Load();
+    // Begins Load on a thread of its own; the first question waits for it
+    // and throws its failure.  False when the system gives no thread.
+    bool StartLoading();
     const std::string& FileName() const { return path_; }
 
   private:
@@ -67,6 +72,8 @@ class TCollocations {
     std::vector<std::uint32_t> firstSlots_;
     // By second word: where one of its occurrences starts, plus 1.
     std::vector<std::uint32_t> secondSlots_;
+    // Last: joined before what it fills is destroyed.
+    std::future<void> ahead_;
 };
 
 }  // namespace keyloom

@@ -10,9 +10,12 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <system_error>
+#include <utility>
 
 #include "base/DictionaryFormat.h"
 #include "base/FileIo.h"
+#include "base/KeySignature.h"
 #include "base/KeypadTable.h"
 #include "dictionary/PrefixIndex.h"
 #include "dictionary/WordIndex.h"
@@ -301,9 +304,49 @@ std::vector<TFoundWord> TDictionary::LeveledWordsOf(std::string_view group) {
     return found;
 }
 
+void TDictionary::BuildPrefixTable() {
+    std::call_once(prefixOnce_, [this] {
+        prefixIndex_ = std::make_unique<TPrefixIndex>(Block(), recordSize_);
+        prefixBuilt_.store(true, std::memory_order_release);
+    });
+}
+
+// A build begun ahead is waited for by whoever comes first, who hears of
+// its failure; the others wait in call_once, which builds again after one.
+void TDictionary::AwaitPrefixTable() {
+    if (prefixBuilt_.load(std::memory_order_acquire)) {
+        return;
+    }
+    std::future<void> ahead;
+    {
+        const std::lock_guard lock(prefixAheadMutex_);
+        ahead = std::exchange(prefixAhead_, {});
+    }
+    if (ahead.valid()) {
+        ahead.get();
+    }
+    BuildPrefixTable();
+}
+
+bool TDictionary::StartBuildingPrefixTable() {
+    LoadWords();
+    const std::lock_guard lock(prefixAheadMutex_);
+    if (prefixAhead_.valid() || prefixBuilt_.load(std::memory_order_acquire)) {
+        return true;
+    }
+    try {
+        prefixAhead_ = std::async(std::launch::async, [this] { BuildPrefixTable(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
 // Lookups of words that run on, in one process, before a table of
-// prefixes is built for the rest: a handful of suggestions asks for fewer.
-constexpr std::size_t kLookupsBeforeTable = 256;
+// prefixes is built for the rest: about where the lookups (some 0.3 ms a
+// group) have cost what the table does (some 7 ms); one suggestion of up
+// to 30 digits asks for fewer.
+constexpr std::size_t kLookupsBeforeTable = 32;
 
 // The words of each length from the group's plus one to the group's plus
 // maxExtra: looked up in the hashed index by every choice of the keys that
@@ -319,10 +362,9 @@ std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
     maxExtra = std::min(maxExtra, kMaxRunningPast);
     const std::string_view block = Block();
     const auto step = static_cast<std::size_t>(recordSize_);
-    if (runningPastAsked_++ >= kLookupsBeforeTable) {
-        std::call_once(prefixOnce_, [this] {
-            prefixIndex_ = std::make_unique<TPrefixIndex>(Block(), recordSize_);
-        });
+    if (prefixBuilt_.load(std::memory_order_acquire) ||
+        runningPastAsked_++ >= kLookupsBeforeTable) {
+        AwaitPrefixTable();
         for (const auto record : prefixIndex_->Candidates(group)) {
             const auto word = WordAt(static_cast<std::int64_t>(std::size_t{record} * step));
             if (word.size() <= group.size() + maxExtra &&
@@ -332,31 +374,38 @@ std::vector<TFoundWord> TDictionary::WordsRunningPast(std::string_view group,
         }
         return found;
     }
-    std::string digits(group);
-    // A record holds the word when its first bytes spell the digits and
-    // the word ends right after them.
-    const auto lookUp = [&](auto& self, std::size_t extra) -> void {
-        if (extra > 0) {
-            index_->ForEachCandidate(digits, [&](std::uint32_t record) {
-                const std::size_t start = std::size_t{record} * step;
-                const std::size_t end = start + digits.size();
-                if (end <= block.size() && (end == block.size() || block[end] == '\0') &&
-                    Matches(block.substr(start, digits.size()), digits)) {
-                    found.push_back(Found(record, block.substr(start, digits.size())));
-                }
-            });
+    // Level by level, the signatures of the group followed by every choice
+    // of extra keys, the i-th spelling i in base 8 over the keys 2 to 9.  A
+    // record holds the word when its first bytes spell those digits and the
+    // word ends right after them.
+    std::vector<std::uint64_t> level{KeySignature(group)};
+    std::vector<std::uint64_t> longer;
+    std::string digits;
+    for (std::size_t extra = 1; extra <= maxExtra; ++extra) {
+        longer.resize(level.size() * 8);
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            for (std::size_t key = 0; key < 8; ++key) {
+                longer[i * 8 + key] = AppendKey(level[i], static_cast<char>('2' + key));
+            }
         }
-        if (extra == maxExtra) {
-            return;
-        }
-        digits.push_back('2');
-        for (char key = '2'; key <= '9'; ++key) {
-            digits.back() = key;
-            self(self, extra + 1);
-        }
-        digits.pop_back();
-    };
-    lookUp(lookUp, 0);
+        level.swap(longer);
+        const std::size_t length = group.size() + extra;
+        index_->ForEachCandidateOfMany(level, length, [&](std::size_t i, std::uint32_t record) {
+            const std::size_t start = std::size_t{record} * step;
+            const std::size_t end = start + length;
+            if (end > block.size() || (end != block.size() && block[end] != '\0')) {
+                return;
+            }
+            digits.assign(group);
+            digits.resize(length);
+            for (std::size_t at = length, rest = i; at-- > group.size(); rest /= 8) {
+                digits[at] = static_cast<char>('2' + rest % 8);
+            }
+            if (Matches(block.substr(start, length), digits)) {
+                found.push_back(Found(record, block.substr(start, length)));
+            }
+        });
+    }
     // In record order, as the table and every other search give words.
     std::sort(found.begin(), found.end(), [](const TFoundWord& a, const TFoundWord& b) {
         return a.text.data() < b.text.data();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -86,6 +87,12 @@ class TDictionary {
     // too.  Once loaded, searches only read, so threads may share them.
     void LoadWords();
 
+    // Begins building, on a thread of its own, the table of prefixes that
+    // WordsRunningPast otherwise builds once a process has asked for many
+    // such words: for a batch of suggestions, which will.  Loads the words
+    // first, here.  False when the system gives no thread.
+    bool StartBuildingPrefixTable();
+
   private:
     std::string_view Block() const { return {words_.get(), wordsSize_}; }
     std::string_view WordAt(std::int64_t offset) const;
@@ -94,6 +101,8 @@ class TDictionary {
     template <typename Take>
     void ForEachWordOf(std::string_view group, const Take& take);
     std::int64_t AreaEnd() const;
+    void BuildPrefixTable();
+    void AwaitPrefixTable();
 
     std::uint64_t serial_;
     std::string fileName_;
@@ -115,6 +124,11 @@ class TDictionary {
     std::atomic<std::size_t> runningPastAsked_ = 0;
     std::once_flag prefixOnce_;
     std::unique_ptr<TPrefixIndex> prefixIndex_;
+    std::atomic<bool> prefixBuilt_ = false;
+    // The build begun ahead; its failure goes to the first search that
+    // waits for the table.  Last: joined before what it reads goes.
+    std::mutex prefixAheadMutex_;
+    std::future<void> prefixAhead_;
 };
 
 // "Cannot open the file "<path>"."

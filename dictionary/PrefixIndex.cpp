@@ -1,20 +1,17 @@
 #include "dictionary/PrefixIndex.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
 
 #include "base/DictionaryFormat.h"
 #include "base/KeySignature.h"
 #include "base/KeypadTable.h"
 
 namespace keyloom {
-namespace {
 
-auto Key(std::uint32_t prefix, std::uint64_t signature) {
-    return std::tuple(prefix, signature);
+std::size_t TPrefixIndex::Bucket(std::uint32_t prefix, std::uint64_t signature) const {
+    return static_cast<std::size_t>(((signature ^ prefix) * kSignatureBase) >> shift_);
 }
-
-}  // namespace
 
 TPrefixIndex::TPrefixIndex(std::string_view block, std::int32_t recordSize) {
     if (recordSize <= 0) {
@@ -38,20 +35,32 @@ TPrefixIndex::TPrefixIndex(std::string_view block, std::int32_t recordSize) {
             }
         }
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.prefix, a.signature, a.record) <
-               std::tie(b.prefix, b.signature, b.record);
-    });
+    if (entries_.empty()) {
+        return;
+    }
+    const unsigned bits = std::bit_width(entries_.size());  // at most one a bucket on average
+    shift_ = 64 - bits;
+    heads_.assign(std::size_t{1} << bits, kNone);
+    next_.resize(entries_.size());
+    // Last entry first, each in front of its chain: chains in file order.
+    for (std::size_t e = entries_.size(); e-- > 0;) {
+        auto& head = heads_[Bucket(entries_[e].prefix, entries_[e].signature)];
+        next_[e] = head;
+        head = static_cast<std::uint32_t>(e);
+    }
 }
 
 std::vector<std::uint32_t> TPrefixIndex::Candidates(std::string_view digits) const {
-    const auto key = Key(static_cast<std::uint32_t>(digits.size()), KeySignature(digits));
-    auto first = std::lower_bound(
-        entries_.begin(), entries_.end(), key,
-        [](const Entry& e, const auto& k) { return Key(e.prefix, e.signature) < k; });
     std::vector<std::uint32_t> records;
-    for (; first != entries_.end() && Key(first->prefix, first->signature) == key; ++first) {
-        records.push_back(first->record);
+    if (heads_.empty()) {
+        return records;
+    }
+    const auto prefix = static_cast<std::uint32_t>(digits.size());
+    const std::uint64_t signature = KeySignature(digits);
+    for (std::uint32_t e = heads_[Bucket(prefix, signature)]; e != kNone; e = next_[e]) {
+        if (entries_[e].prefix == prefix && entries_[e].signature == signature) {
+            records.push_back(entries_[e].record);
+        }
     }
     return records;
 }

@@ -35,6 +35,27 @@ class TWordIndex {
         }
     }
 
+    // Calls found(i, record) as ForEachCandidate does for each of many
+    // groups of one length, given by their signatures; reads of the table
+    // are started ahead, so its misses of the cache overlap.
+    template <typename Found>
+    void ForEachCandidateOfMany(const std::vector<std::uint64_t>& signatures, std::size_t length,
+                                Found&& found) const {
+        if (heads_.empty()) {
+            return;
+        }
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t i = 0; i < signatures.size(); ++i) {
+            if (i + kAhead < signatures.size()) {
+                __builtin_prefetch(&heads_[Bucket(length, signatures[i + kAhead])]);
+            }
+            for (std::uint32_t e = heads_[Bucket(length, signatures[i])]; e != kNone;
+                 e = next_[e]) {
+                found(i, records_[e]);
+            }
+        }
+    }
+
   private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     std::size_t Bucket(std::size_t length, std::uint64_t signature) const;

@@ -2,8 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "base/Exception.h"
 #include "engine/phonenumber/PhoneNumberModule.h"
@@ -39,13 +43,44 @@ const TPhoneNumberModule& Load() {
     return *module;
 }
 
+// The module once loaded, and a load begun ahead on a thread of its own.
+std::atomic<const TPhoneNumberModule*> loaded{nullptr};
+std::mutex loading;
+std::future<const TPhoneNumberModule*> ahead;
+
 const TPhoneNumberModule& Module() {
-    // A failed load throws here and is tried again on the next question.
-    static const TPhoneNumberModule& module = Load();
-    return module;
+    if (const TPhoneNumberModule* module = loaded.load(std::memory_order_acquire)) {
+        return *module;
+    }
+    const std::lock_guard lock(loading);
+    if (const TPhoneNumberModule* module = loaded.load(std::memory_order_relaxed)) {
+        return *module;
+    }
+    // The first question waits for a load begun ahead and throws its
+    // failure; a failed load is tried again on the next question.
+    const TPhoneNumberModule* module = ahead.valid() ? std::exchange(ahead, {}).get() : &Load();
+    loaded.store(module, std::memory_order_release);
+    return *module;
 }
 
 }  // namespace
+
+bool StartLoadingPhoneNumbers() {
+    const std::lock_guard lock(loading);
+    if (ahead.valid() || loaded.load(std::memory_order_relaxed) != nullptr) {
+        return true;
+    }
+    try {
+        ahead = std::async(std::launch::async, [] {
+            const TPhoneNumberModule* module = &Load();
+            module->prepare();
+            return module;
+        });
+    } catch (const std::system_error&) {
+        return false;  // no thread to spare
+    }
+    return true;
+}
 
 TPhoneNumberFacts ReadPhoneNumber(const std::string& text, const std::string& region) {
     return Module().read(text, region);

@@ -26,6 +26,12 @@ struct TPhoneNumberFacts {
 // Throws when the module cannot be loaded.
 TPhoneNumberFacts ReadPhoneNumber(const std::string& text, const std::string& region);
 
+// Begins loading the module and libphonenumber's metadata on a thread of
+// its own, for a program that will soon ask: the first question waits for
+// it and throws its failure.  False when the system gives no thread; the
+// first question then loads it.
+bool StartLoadingPhoneNumbers();
+
 // Whether libphonenumber knows the two-letter region code.
 bool IsSupportedRegion(const std::string& region);
 

@@ -344,19 +344,20 @@ class LastWordTable {
         for (const char c : group) {
             keys = keys * 8 + static_cast<std::size_t>(c - '2');
         }
-        std::lock_guard lock(mutex_);
+        // Each group once; threads wait only for the group they both need.
         auto& last = groups_[slot + keys];
-        if (!last) {
+        std::call_once(made_[slot + keys], [&] {
             last = std::make_unique<LastWords>(
                 MakeLastWords(dictionary, group, options, ranks, topic));
-        }
+        });
         return *last;
     }
 
   private:
+    static constexpr std::size_t kGroups = 8 + 64 + 512;
     Scoring scoring_;
-    std::mutex mutex_;
-    std::array<std::unique_ptr<LastWords>, 8 + 64 + 512> groups_;
+    std::array<std::once_flag, kGroups> made_;
+    std::array<std::unique_ptr<LastWords>, kGroups> groups_;
 };
 
 // Tables kept for a process: a window, a batch or a benchmark scores with

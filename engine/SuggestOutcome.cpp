@@ -10,6 +10,10 @@
 
 namespace keyloom {
 
+bool SuggestReadsWithLibphonenumber(std::string_view typed) {
+    return ReadsWithLibphonenumber(NormalizeInput(typed));
+}
+
 TSuggestOutcome SuggestOutcomeOf(TDictionary& dictionary, const std::string& typed,
                                  const TSuggestOptions& options) {
     TSuggestOutcome outcome;

@@ -4,6 +4,7 @@
 // the console tool each show it their own way.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/Dictionary.h"
@@ -32,5 +33,8 @@ struct TSuggestOutcome {
 // cannot be read, also for a number refused for its length.
 TSuggestOutcome SuggestOutcomeOf(TDictionary& dictionary, const std::string& typed,
                                  const TSuggestOptions& options = {});
+
+// Whether SuggestOutcomeOf asks libphonenumber about the typed text.
+bool SuggestReadsWithLibphonenumber(std::string_view typed);
 
 }  // namespace keyloom

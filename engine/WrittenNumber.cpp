@@ -93,6 +93,12 @@ Keys KeysOf(std::string_view text) {
     return keys;
 }
 
+// Whether libphonenumber reads the number: it has digits enough for a
+// whole number, or separators only a number as written has.
+bool AsksLibphonenumber(const Keys& keys, bool plain) {
+    return keys.digits.size() >= kShortestNumber || !plain;
+}
+
 // Digits [from, end) of the keys, with a '-' at each typed dash when cuts.
 std::string Spelled(const Keys& keys, std::size_t from, bool cuts) {
     std::string rest;
@@ -192,6 +198,19 @@ std::string DefaultRegion() {
     return "US";
 }
 
+bool ReadsWithLibphonenumber(std::string_view typed) {
+    if (typed.size() > kMaxWrittenBytes) {
+        return false;
+    }
+    const std::string text = FoldWrittenNumber(typed);
+    if (!WrittenWithNumberCharacters(text)) {
+        return false;
+    }
+    const Keys keys = KeysOf(text);
+    return keys.digits.size() <= kMaxSuggestDigits &&
+           AsksLibphonenumber(keys, ClassifyNumber(text) != ncInvalid);
+}
+
 TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& region,
                                  TTypedDashes dashes, bool spellAreaCode) {
     if (typed.size() > kMaxWrittenBytes) {
@@ -209,7 +228,7 @@ TWrittenNumber ReadWrittenNumber(std::string_view typed, const std::string& regi
     const bool plain = ClassifyNumber(text) != ncInvalid;
     bool parsed = false;
     bool local = false;  // a subscriber number without its area code: 356-9377
-    if (keys.digits.size() >= kShortestNumber || !plain) {
+    if (AsksLibphonenumber(keys, plain)) {
         const TPhoneNumberFacts number =
             ReadPhoneNumber(LettersToDigits(text), region.empty() ? DefaultRegion() : region);
         parsed = number.parsed;

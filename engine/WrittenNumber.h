@@ -45,6 +45,9 @@ std::string FoldWrittenNumber(std::string_view text);
 TWrittenNumber ReadWrittenNumber(std::string_view text, const std::string& region,
                                  TTypedDashes dashes, bool spellAreaCode = false);
 
+// Whether ReadWrittenNumber asks libphonenumber about the tidied text.
+bool ReadsWithLibphonenumber(std::string_view text);
+
 // The region for numbers written without a country code: the country of
 // the telephone locale (LC_ALL, LC_TELEPHONE, LANG), else US.
 std::string DefaultRegion();

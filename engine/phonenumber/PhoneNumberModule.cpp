@@ -40,7 +40,11 @@ bool IsSupported(const std::string& region) {
     return regions.contains(region);
 }
 
-constexpr TPhoneNumberModule kModule{Read, IsSupported};
+void Prepare() {
+    PhoneNumberUtil::GetInstance();
+}
+
+constexpr TPhoneNumberModule kModule{Read, IsSupported, Prepare};
 
 }  // namespace
 }  // namespace keyloom

@@ -12,6 +12,8 @@ namespace keyloom {
 struct TPhoneNumberModule {
     TPhoneNumberFacts (*read)(const std::string& text, const std::string& region);
     bool (*isSupportedRegion)(const std::string& region);
+    // Parses libphonenumber's metadata, which the first question would.
+    void (*prepare)();
 };
 
 // In plugins/ beside the programs: a folder of its own keeps it out of the

@@ -108,5 +108,31 @@ TEST(Collocations, ReadsNothingUntilAskedThenRefusesWhatIsNotACollocationFile) {
     }
 }
 
+// Read ahead on a thread of its own: the same answers, and a file that
+// cannot be read refused to the first question and to those after it.
+TEST(Collocations, ReadAheadAnswersAsReadOnFirstUseAndPassesOnItsFailure) {
+    TTempDir dir;
+    TCollocations ahead(dir.Write("phrases.dat", kHeader + "HOT DOG\nHOT TUB\nPET FOOD\n"));
+    ASSERT_TRUE(ahead.StartLoading());
+    EXPECT_TRUE(ahead.StartLoading());  // once is enough
+    EXPECT_EQ(ahead.SecondsOf("HOT"), (std::vector<std::string_view>{"DOG", "TUB"}));
+    EXPECT_TRUE(ahead.IsCollocation("pet", "food"));
+    EXPECT_EQ(ahead.Count(), 3u);
+
+    TCollocations missing((dir.Path() / "absent.dat").string());
+    ASSERT_TRUE(missing.StartLoading());
+    EXPECT_THROW(missing.IsSecondWord("TUB"), FileError);
+    EXPECT_THROW(missing.IsSecondWord("TUB"), FileError);
+
+    TCollocations damaged(dir.Write("bad.dat", kHeader + "HOT TUB SPA\n"));
+    ASSERT_TRUE(damaged.StartLoading());
+    EXPECT_THROW(damaged.Count(), Exception);
+    EXPECT_THROW(damaged.IsCollocation("HOT", "TUB"), Exception);
+
+    // Never asked: the read ahead ends with the object.
+    TCollocations unasked(dir.Write("unasked.dat", kHeader + "HOT TUB\n"));
+    EXPECT_TRUE(unasked.StartLoading());
+}
+
 }  // namespace
 }  // namespace keyloom

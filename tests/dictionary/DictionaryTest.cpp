@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include "base/DictionaryFormat.h"
@@ -283,40 +284,90 @@ TEST_F(DictionaryTest, ReadsTheRanksBesideEachWord) {
 // Words that run on: looked up key by key at first, through a table of
 // prefixes once a process has asked for many; both give what a scan of
 // every record gives, in record order.
-TEST_F(DictionaryTest, WordsRunningPastAgreeWithAScanEitherWay) {
-    std::mt19937 random(17);
+// The words of letters only that start with the group's keys and run on by
+// 1 to extra letters, in file order, found by reading every word.
+std::vector<std::string> RunningPastByScan(const std::vector<std::string>& words,
+                                           const std::string& group, std::size_t extra) {
+    std::vector<std::string> found;
+    for (const auto& w : words) {
+        const bool letters = !w.empty() && std::all_of(w.begin(), w.end(),
+                                                       [](char c) { return c >= 'A' && c <= 'Z'; });
+        std::string keys;
+        for (const char c : w.substr(0, std::min(w.size(), group.size()))) {
+            keys += "22233344455566677778889999"[c >= 'A' && c <= 'Z' ? c - 'A' : 0];
+        }
+        if (letters && w.size() > group.size() && w.size() <= group.size() + extra &&
+            keys == group) {
+            found.push_back(w);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> RandomWords(std::mt19937& random) {
     std::vector<std::string> words;
     words.reserve(4000);
     for (int i = 0; i < 4000; ++i) {
         words.push_back(testing::RandomText(random, "ABCDEFGHIJKLMNOPQRSTUVWXYZAEIOUa-", 7));
     }
+    return words;
+}
+
+std::vector<std::string> TextsOf(const std::vector<TFoundWord>& found) {
+    std::vector<std::string> texts;
+    texts.reserve(found.size());
+    for (const auto& w : found) {
+        texts.emplace_back(w.text);
+    }
+    return texts;
+}
+
+TEST_F(DictionaryTest, WordsRunningPastAgreeWithAScanEitherWay) {
+    std::mt19937 random(17);
+    const std::vector<std::string> words = RandomWords(random);
     OpenBytes(EncodeDictionary(words, 9));
-    const auto scan = [&](const std::string& group, std::size_t extra) {
-        std::vector<std::string> found;
-        for (const auto& w : words) {
-            const bool letters = !w.empty() && std::all_of(w.begin(), w.end(), [](char c) {
-                return c >= 'A' && c <= 'Z';
-            });
-            std::string keys;
-            for (const char c : w.substr(0, std::min(w.size(), group.size()))) {
-                keys += "22233344455566677778889999"[c >= 'A' && c <= 'Z' ? c - 'A' : 0];
-            }
-            if (letters && w.size() > group.size() && w.size() <= group.size() + extra &&
-                keys == group) {
-                found.push_back(w);
-            }
-        }
-        return found;
-    };
     for (int i = 0; i < 600; ++i) {  // past the point where the table is built
         const std::string group = testing::RandomText(random, "23456789", 4);
         const std::size_t extra = 1 + i % 4;
-        std::vector<std::string> got;
-        for (const auto& w : dictionary.WordsRunningPast(group, extra)) {
-            got.push_back(std::string(w.text));
-        }
-        ASSERT_EQ(got, group.empty() ? std::vector<std::string>{} : scan(group, extra))
+        ASSERT_EQ(
+            TextsOf(dictionary.WordsRunningPast(group, extra)),
+            group.empty() ? std::vector<std::string>{} : RunningPastByScan(words, group, extra))
             << i << ": " << group << " +" << extra;
+    }
+}
+
+// Threads asking while the table is built ahead get what a scan gives,
+// before it is ready (by lookups) and after.
+TEST_F(DictionaryTest, WordsRunningPastAgreeWithAScanWhileTheTableIsBuiltAhead) {
+    std::mt19937 random(23);
+    const std::vector<std::string> words = RandomWords(random);
+    OpenBytes(EncodeDictionary(words, 9));
+    std::vector<std::string> groups;
+    groups.reserve(400);
+    for (int i = 0; i < 400; ++i) {
+        groups.push_back(testing::RandomText(random, "23456789", 4));
+    }
+    ASSERT_TRUE(dictionary.StartBuildingPrefixTable());
+    EXPECT_TRUE(dictionary.IsLoaded());
+    std::vector<std::vector<std::string>> got(3 * groups.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < 3; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < groups.size(); ++i) {
+                got[t * groups.size() + i] =
+                    TextsOf(dictionary.WordsRunningPast(groups[i], 1 + i % 4));
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t k = 0; k < got.size(); ++k) {
+        const auto& group = groups[k % groups.size()];
+        const std::size_t extra = 1 + (k % groups.size()) % 4;
+        ASSERT_EQ(got[k], group.empty() ? std::vector<std::string>{}
+                                        : RunningPastByScan(words, group, extra))
+            << k << ": " << group << " +" << extra;
     }
 }
 

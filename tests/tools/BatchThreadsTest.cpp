@@ -10,6 +10,9 @@
 #include <string>
 
 #include "base/DictionaryFormat.h"
+#include "dictionary/Collocations.h"
+#include "engine/PhoneNumberReader.h"
+#include "engine/SuggestCollocations.h"
 #include "support/OneDigitGroups.h"
 #include "support/TempDir.h"
 #include "tools/convert/Batch.h"
@@ -39,11 +42,11 @@ class StringBatchOutput : public TBatchOutput {
 };
 
 BatchResult RunOn(TDictionary& dictionary, const std::string& input, TOutputForm form,
-                  unsigned jobs) {
+                  unsigned jobs, const TBatchSettings& settings = {}) {
     const int in = ::memfd_create("in", MFD_CLOEXEC);
     EXPECT_EQ(::write(in, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     ::lseek(in, 0, SEEK_SET);
-    const TConverter converter(dictionary, TBatchSettings{});
+    const TConverter converter(dictionary, settings);
     TLineReader lines(in, 4096);
     BatchResult result{0, {}, {}};
     {
@@ -90,6 +93,40 @@ TEST(BatchThreads, AnyNumberOfThreadsWritesWhatOneWrites) {
             }
         }
     }
+}
+
+// Suggestions on threads while libphonenumber, phrases.dat and the table of
+// words that run on are still being loaded ahead: what one thread writes
+// with nothing loaded ahead.
+TEST(BatchThreads, SuggestionsWhileTheirDataLoadsAheadAreWhatOneThreadWrites) {
+    testing::TTempDir dir;
+    const std::string words = format::EncodeDictionary(testing::kToolWords);
+    dir.Write("phrases.dat", std::string(kCollocationFileHeader) + "\nA CAB\nACE BE\n");
+    std::string input;
+    for (int i = 0; i < 300; ++i) {
+        const std::string digits = std::to_string(2222233 + i * 7919);
+        input += i % 3 == 0   ? "1-800-" + digits.substr(0, 3) + "-" + digits.substr(3) + "\n"
+                 : i % 3 == 1 ? digits.substr(0, 2 + i % 5) + "\n"
+                              : "+1 (800) " + digits + "\n";
+    }
+    TBatchSettings settings;
+    settings.suggest = true;
+    // Ahead first: phrases.dat is read once a process, for both.
+    TDictionary ahead;
+    ahead.Open(dir.Write("dict.dat", words));
+    ASSERT_TRUE(StartLoadingPhoneNumbers());
+    TCollocations* phrases = SuggestionCollocations(ahead, settings.suggestion);
+    ASSERT_NE(phrases, nullptr);
+    ASSERT_TRUE(phrases->StartLoading());
+    ASSERT_TRUE(ahead.StartBuildingPrefixTable());
+    const auto three = RunOn(ahead, input, TOutputForm::TLines, 3, settings);
+    TDictionary plain;
+    plain.Open(dir.Path() / "dict.dat");
+    const auto one = RunOn(plain, input, TOutputForm::TLines, 1, settings);
+    EXPECT_EQ(three.status, one.status);
+    EXPECT_TRUE(three.out == one.out) << "output differs with 3 threads";
+    EXPECT_EQ(three.messages, one.messages);
+    EXPECT_NE(one.out.find("CAB"), std::string::npos);
 }
 
 }  // namespace

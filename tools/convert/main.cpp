@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <new>
@@ -11,6 +12,9 @@
 
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
+#include "engine/PhoneNumberReader.h"
+#include "engine/SuggestCollocations.h"
+#include "engine/SuggestOutcome.h"
 #include "tools/common/Failure.h"
 #include "tools/convert/Batch.h"
 #include "tools/convert/CommandLine.h"
@@ -29,8 +33,23 @@ unsigned Cores() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+// Whether some text will be read as a number by libphonenumber; lines yet
+// to be read are taken to be numbers.
+bool AsksLibphonenumber(const TConvertOptions& options) {
+    return options.suggest &&
+           (options.texts.empty() ||
+            std::any_of(options.texts.begin(), options.texts.end(), [](const std::string& text) {
+                return text.size() <= kMaxTextBytes && SuggestReadsWithLibphonenumber(text);
+            }));
+}
+
 // The texts converted and printed; the worst status of them.
 int Convert(const TConvertOptions& options, TFileOutput& out) {
+    // libphonenumber takes longer to load than the dictionary: both at once.
+    if (AsksLibphonenumber(options)) {
+        // Without a thread for it, the first number loads it.
+        static_cast<void>(StartLoadingPhoneNumbers());
+    }
     const std::string path = !options.language.empty()
                                  ? LanguageDictionary(ProgramDir, options.language)
                              : !options.dictionary.empty() ? options.dictionary
@@ -44,8 +63,21 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
     std::string failure;
     try {
         dictionary.Open(path);
+        if (options.suggest) {
+            // phrases.dat is read beside the words; without a thread for
+            // it, the first suggestion reads it.
+            if (TCollocations* phrases = SuggestionCollocations(dictionary, options.suggestion)) {
+                static_cast<void>(phrases->StartLoading());
+            }
+        }
         if (jobs > 1) {
             dictionary.LoadWords();
+            // Lines of suggestions ask for many words that run on: their
+            // table is built beside the first lines, not by one of them
+            // while the others wait.  Without a thread, a line builds it.
+            if (options.suggest && options.texts.empty()) {
+                static_cast<void>(dictionary.StartBuildingPrefixTable());
+            }
         }
     } catch (const Exception& e) {
         failure = cli::FailureText(e, cli::TStopBeforeReason::Kept);
@@ -64,7 +96,12 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
                                  : options.json    ? TOutputForm::Json
                                                    : TOutputForm::TLines;
         TConsoleOutput console(out);
-        return RunBatch(texts, converter, form, jobs, console);
+        // No more threads than texts given: one text converts on this one.
+        const unsigned threads =
+            options.texts.empty()
+                ? jobs
+                : static_cast<unsigned>(std::min<std::size_t>(jobs, options.texts.size()));
+        return RunBatch(texts, converter, form, threads, console);
     } catch (const ReadError& e) {
         ReportError(e.what());
         return 2;
