@@ -102,7 +102,8 @@ TEST(BatchThreads, SuggestionsWhileTheirDataLoadsAheadAreWhatOneThreadWrites) {
     testing::TTempDir dir;
     const std::string words = format::EncodeDictionary(testing::kToolWords);
     dir.Write("phrases.dat", std::string(kCollocationFileHeader) + "\nA CAB\nACE BE\n");
-    std::string input;
+    // 2222 gives A-CAB first only through the collocation.
+    std::string input = "2222\n";
     for (int i = 0; i < 300; ++i) {
         const std::string digits = std::to_string(2222233 + i * 7919);
         input += i % 3 == 0   ? "1-800-" + digits.substr(0, 3) + "-" + digits.substr(3) + "\n"
@@ -126,7 +127,7 @@ TEST(BatchThreads, SuggestionsWhileTheirDataLoadsAheadAreWhatOneThreadWrites) {
     EXPECT_EQ(three.status, one.status);
     EXPECT_TRUE(three.out == one.out) << "output differs with 3 threads";
     EXPECT_EQ(three.messages, one.messages);
-    EXPECT_NE(one.out.find("CAB"), std::string::npos);
+    EXPECT_EQ(one.out.substr(0, 6), "A-CAB\n");
 }
 
 }  // namespace
