@@ -251,16 +251,20 @@ class TSoundTest : public QObject {
         device.channels = 2;
         const QByteArray expected = Sounding(Expected(101, device));
         QVERIFY(!expected.isEmpty());
+        // The cues of the two tests before each end with 102, played whole:
+        // once both are there, nothing of theirs comes later.
+        const QByteArray last = Sounding(Expected(102, device));
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).count(last) >= 2, 10000);
         // Unheld, the opening would have reached the device within the wait.
         const QByteArray opening = expected.left(4096);
-        const qsizetype before = ReadAll(output).count(opening);
+        const QByteArray before = ReadAll(output);
         HoldCuesUntilShown();
         PlaySoundResource(101);
         QTest::qWait(250);
-        QCOMPARE(ReadAll(output).count(opening), before);
+        QCOMPARE(ReadAll(output).count(opening), before.count(opening));
         QWidget window;
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).count(expected) > before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).count(expected) > before.count(expected), 10000);
     }
 
   private:
