@@ -235,6 +235,13 @@ int TResultBox::XOf(int line, int column) const {
 }
 
 int TResultBox::WidthOf(const QString& line) const {
+    if (!advancesKnown_ && !line.isEmpty()) {
+        const QFontMetrics metrics = fontMetrics();
+        for (std::size_t c = 0; c < advances_.size(); ++c) {
+            advances_[c] = std::int16_t(metrics.horizontalAdvance(QChar(char16_t(c))));
+        }
+        advancesKnown_ = true;
+    }
     int width = 0;
     for (const QChar c : line) {
         if (c.unicode() >= advances_.size()) {
@@ -250,10 +257,7 @@ void TResultBox::GrowWidth(const QString& line) {
 }
 
 void TResultBox::RebuildAdvances() {
-    const QFontMetrics metrics = fontMetrics();
-    for (std::size_t c = 0; c < advances_.size(); ++c) {
-        advances_[c] = std::int16_t(metrics.horizontalAdvance(QChar(char16_t(c))));
-    }
+    advancesKnown_ = false;
     widest_ = 0;
     for (const QString& line : lines_) {
         GrowWidth(line);

@@ -95,8 +95,11 @@ class TResultBox : public QAbstractScrollArea {
     std::vector<std::uint16_t> grey_;  // empty, or one a line
     TPosition cursor_;
     TPosition anchor_;
-    int widest_ = 0;                            // pixels, the widest line seen since the last clear
-    std::array<std::int16_t, 128> advances_{};  // of the ASCII characters
+    int widest_ = 0;  // pixels, the widest line seen since the last clear
+    // Of the ASCII characters, measured when the first line with text is
+    // (asking the font for the control characters looks for fallback fonts).
+    mutable std::array<std::int16_t, 128> advances_{};
+    mutable bool advancesKnown_ = false;
     QColor greyColor_{128, 128, 128};
     QBasicTimer blink_;
     bool caretShown_ = false;
