@@ -32,6 +32,8 @@ std::vector<QString> SplitLines(QString text) {
     return lines;
 }
 
+constexpr char16_t kFirstPrintable = u' ';
+
 bool IsWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
@@ -235,16 +237,9 @@ int TResultBox::XOf(int line, int column) const {
 }
 
 int TResultBox::WidthOf(const QString& line) const {
-    if (!advancesKnown_ && !line.isEmpty()) {
-        const QFontMetrics metrics = fontMetrics();
-        for (std::size_t c = 0; c < advances_.size(); ++c) {
-            advances_[c] = std::int16_t(metrics.horizontalAdvance(QChar(char16_t(c))));
-        }
-        advancesKnown_ = true;
-    }
     int width = 0;
     for (const QChar c : line) {
-        if (c.unicode() >= advances_.size()) {
+        if (c.unicode() < kFirstPrintable || c.unicode() >= advances_.size()) {
             return fontMetrics().horizontalAdvance(line);
         }
         width += advances_[c.unicode()];
@@ -257,7 +252,10 @@ void TResultBox::GrowWidth(const QString& line) {
 }
 
 void TResultBox::RebuildAdvances() {
-    advancesKnown_ = false;
+    const QFontMetrics metrics = fontMetrics();
+    for (std::size_t c = kFirstPrintable; c < advances_.size(); ++c) {
+        advances_[c] = std::int16_t(metrics.horizontalAdvance(QChar(char16_t(c))));
+    }
     widest_ = 0;
     for (const QString& line : lines_) {
         GrowWidth(line);

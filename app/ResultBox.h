@@ -96,10 +96,9 @@ class TResultBox : public QAbstractScrollArea {
     TPosition cursor_;
     TPosition anchor_;
     int widest_ = 0;  // pixels, the widest line seen since the last clear
-    // Of the ASCII characters, measured when the first line with text is
-    // (asking the font for the control characters looks for fallback fonts).
-    mutable std::array<std::int16_t, 128> advances_{};
-    mutable bool advancesKnown_ = false;
+    // Of the printable ASCII characters; asking the font for a control
+    // character looks for fallback fonts, a millisecond for the 32.
+    std::array<std::int16_t, 128> advances_{};
     QColor greyColor_{128, 128, 128};
     QBasicTimer blink_;
     bool caretShown_ = false;
