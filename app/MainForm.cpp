@@ -78,6 +78,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
     QPainter canvas(this);
     const QScopedValueRollback<QPainter*> painting(canvas_, &canvas);
     FormPaint();
+    // What the first paint does not show waits until it is on the screen.
+    if (!hiddenPagesQueued_) {
+        hiddenPagesQueued_ = true;
+        QTimer::singleShot(0, this, [this] { BuildHiddenPages(); });
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -247,6 +252,14 @@ void TForm1::CreateMenus() {
 
 QWidget* TForm1::CurrentPanel() const {
     return sidePane_->Current();
+}
+
+void TForm1::BuildHiddenPages() {
+    sidePane_->BuildHiddenPages();
+}
+
+bool TForm1::HiddenPagesBuilt() const {
+    return sidePane_->HiddenPagesBuilt();
 }
 
 void TForm1::ShowPanel(QWidget* panel) {

@@ -80,6 +80,10 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
 
     // The side page now shown.
     QWidget* CurrentPanel() const;
+    // The contents of the side pages not shown at first, built once the
+    // window has first painted, or when one is first shown.
+    void BuildHiddenPages();
+    bool HiddenPagesBuilt() const;
 
     // Commands.
     void ShowPanel(QWidget* panel);
@@ -156,6 +160,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     TMascotPicture mascotPicture_;
     QPainter* canvas_ = nullptr;  // the window's canvas while it paints
     bool largeIconSet_ = false;
+    bool hiddenPagesQueued_ = false;
     QString topics_;  // the last topic words, for the session
     TSuggestOptions lastSuggestOptions_;
 };

@@ -32,6 +32,8 @@ std::vector<QString> SplitLines(QString text) {
     return lines;
 }
 
+constexpr char16_t kFirstPrintable = u' ';
+
 bool IsWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
@@ -237,7 +239,7 @@ int TResultBox::XOf(int line, int column) const {
 int TResultBox::WidthOf(const QString& line) const {
     int width = 0;
     for (const QChar c : line) {
-        if (c.unicode() >= advances_.size()) {
+        if (c.unicode() < kFirstPrintable || c.unicode() >= advances_.size()) {
             return fontMetrics().horizontalAdvance(line);
         }
         width += advances_[c.unicode()];
@@ -251,7 +253,7 @@ void TResultBox::GrowWidth(const QString& line) {
 
 void TResultBox::RebuildAdvances() {
     const QFontMetrics metrics = fontMetrics();
-    for (std::size_t c = 0; c < advances_.size(); ++c) {
+    for (std::size_t c = kFirstPrintable; c < advances_.size(); ++c) {
         advances_[c] = std::int16_t(metrics.horizontalAdvance(QChar(char16_t(c))));
     }
     widest_ = 0;

@@ -95,8 +95,10 @@ class TResultBox : public QAbstractScrollArea {
     std::vector<std::uint16_t> grey_;  // empty, or one a line
     TPosition cursor_;
     TPosition anchor_;
-    int widest_ = 0;                            // pixels, the widest line seen since the last clear
-    std::array<std::int16_t, 128> advances_{};  // of the ASCII characters
+    int widest_ = 0;  // pixels, the widest line seen since the last clear
+    // Of the printable ASCII characters; asking the font for a control
+    // character looks for fallback fonts, a millisecond for the 32.
+    std::array<std::int16_t, 128> advances_{};
     QColor greyColor_{128, 128, 128};
     QBasicTimer blink_;
     bool caretShown_ = false;

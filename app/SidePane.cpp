@@ -44,37 +44,48 @@ void NewLink(QWidget* page, const char* name, QPoint at, const QString& caption,
 
 }  // namespace
 
-TSidePane::TSidePane(QWidget* client, TSidePaneLinks links) {
+TSidePane::TSidePane(QWidget* client, TSidePaneLinks links) : links_(std::move(links)) {
     PanelGeneral = NewPage(client, "PanelGeneral");
     NewLabel(PanelGeneral, "Label3", {8, 8}, QStringLiteral("Welcome to Keyloom!"), kBold);
     NewIcon(PanelGeneral, "Image2", {32, 40}, kGreenArrow);
     NewLink(PanelGeneral, "HotLabel1", {56, 40}, QStringLiteral("Learn how to use Keyloom"),
-            std::move(links.HotLabel1Click));
+            links_.HotLabel1Click);
     NewIcon(PanelGeneral, "Image4", {32, 88}, kGreenArrow);
     NewLink(PanelGeneral, "HotLabel3", {56, 88}, QStringLiteral("Visit Keyloom web site"),
-            std::move(links.HotLabel3Click));
+            links_.HotLabel3Click);
     NewIcon(PanelGeneral, "Image5", {32, 120}, kBlueQuestion);
     NewLink(PanelGeneral, "HotLabel4", {56, 121}, QStringLiteral("Technical Support"),
-            std::move(links.HotLabel4Click));
+            links_.HotLabel4Click);
     NewIcon(PanelGeneral, "Image6", {32, 144}, kBlueQuestion);
     NewLink(PanelGeneral, "HotLabel5", {56, 145}, QStringLiteral("About Keyloom"),
-            std::move(links.HotLabel5Click));
+            links_.HotLabel5Click);
     PanelGeneral->show();
 
+    // The window's creation sets the title.
     PanelAbout = NewPage(client, "PanelAbout");
     LabelTitle = NewLabel(PanelAbout, "LabelTitle", {8, 8}, QString(), kBold);
+    PanelHint1 = NewPage(client, "PanelHint1");
+
+    current_ = PanelGeneral;
+}
+
+// Children made while their page is hidden show with it.
+void TSidePane::BuildHiddenPages() {
+    if (hiddenPagesBuilt_) {
+        return;
+    }
+    hiddenPagesBuilt_ = true;
     NewPicture(PanelAbout, "Image7", QRect(8, 24, 48, 48), kTelephone);
     NewIcon(PanelAbout, "ImageAbout3", {80, 80}, kGreenArrow);
     NewLink(PanelAbout, "HotLabelAbout3", {104, 80}, QStringLiteral("Visit Keyloom web site"),
-            std::move(links.HotLabelAbout3Click));
+            links_.HotLabelAbout3Click);
     NewIcon(PanelAbout, "Image10", {80, 104}, kBlueQuestion);
     NewLink(PanelAbout, "HotLabel9", {104, 105}, QStringLiteral("Technical Support"),
-            std::move(links.HotLabel9Click));
+            links_.HotLabel9Click);
     NewSeparator(PanelAbout, "Panel3", {8, 136});
     NewIcon(PanelAbout, "Image16", {24, 160}, kGreenArrow);
-    NewLink(PanelAbout, "HotLabel14", {48, 160}, QStringLiteral("Back"), links.HotLabel15Click);
+    NewLink(PanelAbout, "HotLabel14", {48, 160}, QStringLiteral("Back"), links_.HotLabel15Click);
 
-    PanelHint1 = NewPage(client, "PanelHint1");
     NewLabel(PanelHint1, "Label4", {8, 8}, QStringLiteral("Hint"), kBold);
     QLabel* hint = NewLabel(
         PanelHint1, "Label10", {16, 32},
@@ -86,16 +97,14 @@ TSidePane::TSidePane(QWidget* client, TSidePaneLinks links) {
     hint->setFixedSize(249, 89);
     NewSeparator(PanelHint1, "Panel6", {8, 136});
     NewIcon(PanelHint1, "Image14", {24, 160}, kGreenArrow);
-    NewLink(PanelHint1, "HotLabel11", {48, 160}, QStringLiteral("Back"),
-            std::move(links.HotLabel15Click));
-
-    current_ = PanelGeneral;
+    NewLink(PanelHint1, "HotLabel11", {48, 160}, QStringLiteral("Back"), links_.HotLabel15Click);
 }
 
 void TSidePane::Show(QWidget* page) {
     if (page == current_) {
         return;
     }
+    BuildHiddenPages();
     page->setVisible(true);
     current_->setVisible(false);
     current_ = page;

@@ -26,7 +26,13 @@ struct TSidePaneLinks {
 class TSidePane {
   public:
     // Builds the pages in the window's client area; the welcome page shows.
+    // Of the pages hidden at first only the frames and the about page's
+    // title are made here, their contents by BuildHiddenPages.
     TSidePane(QWidget* client, TSidePaneLinks links);
+
+    // Fills in the hidden pages, once; showing one does it first.
+    void BuildHiddenPages();
+    bool HiddenPagesBuilt() const { return hiddenPagesBuilt_; }
 
     // Shows the page, before hiding the one shown, so the pane is never
     // empty; the page already shown is left alone.
@@ -42,6 +48,8 @@ class TSidePane {
 
   private:
     QWidget* current_ = nullptr;
+    TSidePaneLinks links_;
+    bool hiddenPagesBuilt_ = false;
 };
 
 }  // namespace keyloom

@@ -8,11 +8,16 @@
 #include "app/WindowPlace.h"
 #include "platform/Application.h"
 #include "platform/WarmUp.h"
+#include "platform/sound/Sound.h"
 
 int main(int argc, char** argv) {
     // Before the application, so the fonts are read while it connects.
     keyloom::TWarmUp warmUp;
     keyloom::TApplication application(argc, argv);
+    // The start cue, asked for while the window is built, sounds once the
+    // window (or a box at start) is painted: loading the sound library
+    // meanwhile would stall the building and the first paint.
+    keyloom::HoldCuesUntilShown();
     // The clock's first text, in the status bar when the window shows.
     warmUp.ApplicationReady([] { keyloom::PrepareLongTimeText(QLocale()); });
     // The menu bar stays in the window, also where the desktop offers a

@@ -1,10 +1,15 @@
 #include "platform/sound/Sound.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/sound/SoundPlayer.h"
 
@@ -26,13 +31,34 @@ class TCueThread {
     void Play(int id) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            if (!thread_.joinable()) {
-                stopping_ = false;
-                thread_ = std::thread([this] { Run(); });
-            }
             // A new cue cuts off the waiting ones as it cuts off the playing one.
             pending_.clear();
             pending_.push_back(id);
+            if (held_) {
+                return;
+            }
+            StartLocked();
+        }
+        wake_.notify_one();
+    }
+
+    void Hold() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held_ = true;
+    }
+
+    // Plays what was asked for while held.
+    void Release() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!held_) {
+                return;
+            }
+            held_ = false;
+            if (pending_.empty()) {
+                return;
+            }
+            StartLocked();
         }
         wake_.notify_one();
     }
@@ -51,6 +77,13 @@ class TCueThread {
     }
 
   private:
+    void StartLocked() {
+        if (!thread_.joinable()) {
+            stopping_ = false;
+            thread_ = std::thread([this] { Run(); });
+        }
+    }
+
     void Run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
@@ -74,10 +107,32 @@ class TCueThread {
     std::condition_variable wake_;
     std::deque<int> pending_;
     bool stopping_ = false;
+    bool held_ = false;
     std::thread thread_;
 };
 
 void StopCues();
+
+constexpr std::chrono::milliseconds kLongestHold{500};
+
+// Calls exposed, once, when the first window is told it is exposed.
+class TFirstExposeWatch : public QObject {
+  public:
+    TFirstExposeWatch(QObject* parent, std::function<void()> exposed)
+        : QObject(parent), exposed_(std::move(exposed)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && exposed_) {
+            std::exchange(exposed_, {})();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> exposed_;
+};
 
 TCueThread& Cues() {
     static TCueThread cues;
@@ -108,6 +163,25 @@ void PlaySoundResource(int id) {
 
 void SetSoundObserver(std::function<void(int)> observer) {
     Observer() = std::move(observer);
+}
+
+void HoldCuesUntilShown() {
+    QCoreApplication* application = QCoreApplication::instance();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (application == nullptr || dispatcher == nullptr) {
+        return;
+    }
+    Cues().Hold();
+    // Released once the GUI thread waits for events after the first window
+    // (the main one, or a box at start) was exposed and so painted.
+    auto* watch = new TFirstExposeWatch(application, [dispatcher] {
+        QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+            [] { Cues().Release(); }, Qt::SingleShotConnection);
+    });
+    application->installEventFilter(watch);
+    // A window that starts hidden is never exposed; the cue still sounds.
+    QTimer::singleShot(kLongestHold, application, [] { Cues().Release(); });
 }
 
 }  // namespace keyloom

@@ -144,6 +144,26 @@ class ResultBoxTest : public QObject {
         QCOMPARE(box.CursorPosition().line, 1000);
         QVERIFY(box.TopLine() > 900);
     }
+
+    // The widest line is measured whole where the box keeps no width of its
+    // own for a character: beyond ASCII and the control characters.
+    void theWidestLineIsReachedWhateverItHolds_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("tabs") << QStringLiteral("A") + QString(120, QLatin1Char('\t'));
+        QTest::newRow("accented") << QString(120, QChar(u'\u00c9'));
+    }
+    void theWidestLineIsReachedWhateverItHolds() {
+        QFETCH(QString, line);
+        TResultBox box;
+        box.resize(217, 209);
+        box.show();
+        box.AppendLines({QStringLiteral("1"), line});
+        const int width = box.fontMetrics().horizontalAdvance(line);
+        if (width < 2 * 217) {
+            QSKIP("the font draws this line narrower than the box");
+        }
+        QVERIFY(box.horizontalScrollBar()->maximum() >= width - 217);
+    }
 };
 
 KEYLOOM_TEST_MAIN(ResultBoxTest)

@@ -69,6 +69,26 @@ class StartupTest : public QObject {
         QCOMPARE(window.boxes.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
     }
 
+    // The side pages not shown at first are filled in once the window has
+    // painted; the about page's title is there from the start.
+    void hiddenPagesAreBuiltOnceTheWindowHasPainted() {
+        TWindowFixture window;
+        QVERIFY(!window.form->findChild<QWidget*>("HotLabel9"));
+        QCOMPARE(window.form->LabelTitle->text(), QStringLiteral("Keyloom 1.0"));
+        window.form->show();
+        QTRY_VERIFY(window.form->findChild<QWidget*>("HotLabel9"));
+        QVERIFY(window.form->findChild<QWidget*>("Label10"));
+    }
+
+    // Shown before that, a page is filled in first, and its controls show.
+    void showingAHiddenPageBuildsItFirst() {
+        TWindowFixture window;
+        window.form->ShowPanel(keyloom::TSidePanel::PanelHint1);
+        auto* back = window.form->findChild<QLabel*>("HotLabel11");
+        QVERIFY(back);
+        QVERIFY(back->isVisibleTo(window.form.get()));
+    }
+
     // The dictionary's header is read at start, its records only by the
     // first search.
     void recordsWaitForTheFirstSearch() {

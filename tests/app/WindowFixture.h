@@ -71,11 +71,13 @@ class TWindowFixture {
 
     std::string ProgramFolder() const { return dir.Path().string() + "/"; }
 
-    // Shows the window and waits until it can take keys.
+    // Shows the window and waits until it can take keys and has built the
+    // side pages not shown at first, as it does once it has painted.
     bool Show() {
         form->show();
         QApplication::setActiveWindow(form.get());
-        return QTest::qWaitForWindowActive(form.get());
+        return QTest::qWaitForWindowActive(form.get()) &&
+               QTest::qWaitFor([this] { return form->HiddenPagesBuilt(); });
     }
 
     // Forgets the cues and boxes of the start-up.

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -237,6 +238,33 @@ class TSoundTest : public QObject {
         SetSoundObserver({});
         PlaySoundResource(102);
         QCOMPARE(told, (std::vector<int>{101, 103, 103}));
+    }
+
+    // As the program starts: a cue asked for while the window is built waits
+    // until a window is painted, then sounds whole.  The device is the one
+    // the cue by id opened.
+    void aHeldCueSoundsOnceAWindowIsPainted() {
+        const QString output = dir_.filePath(QStringLiteral("by-id.raw"));
+        SDL_AudioSpec device{};
+        device.freq = 44100;
+        device.format = AUDIO_S16SYS;
+        device.channels = 2;
+        const QByteArray expected = Sounding(Expected(101, device));
+        QVERIFY(!expected.isEmpty());
+        // The cues of the two tests before each end with 102, played whole:
+        // once both are there, nothing of theirs comes later.
+        const QByteArray last = Sounding(Expected(102, device));
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).count(last) >= 2, 10000);
+        // Unheld, the opening would have reached the device within the wait.
+        const QByteArray opening = expected.left(4096);
+        const QByteArray before = ReadAll(output);
+        HoldCuesUntilShown();
+        PlaySoundResource(101);
+        QTest::qWait(250);
+        QCOMPARE(ReadAll(output).count(opening), before.count(opening));
+        QWidget window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(output).count(expected) > before.count(expected), 10000);
     }
 
   private:
