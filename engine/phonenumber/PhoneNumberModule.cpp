@@ -50,6 +50,6 @@ constexpr TPhoneNumberModule kModule{Read, IsSupported, Prepare};
 }  // namespace keyloom
 
 extern "C" __attribute__((visibility("default"))) const keyloom::TPhoneNumberModule*
-keyloom_phone_number_module() {
+keyloom_phone_number_module_2() {
     return &keyloom::kModule;
 }

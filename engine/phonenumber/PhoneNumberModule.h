@@ -1,7 +1,9 @@
 #pragma once
 
 // The entry point of keyloom-phonenumber.so: one unmangled function that
-// returns the module's operations, for dlsym.
+// returns the module's operations, for dlsym.  Its name carries the layout
+// of TPhoneNumberModule: a module of another layout left in plugins/ is
+// refused, not called.
 
 #include <string>
 
@@ -20,8 +22,8 @@ struct TPhoneNumberModule {
 // dynamic linker's cache and of the package's ldconfig calls.
 inline constexpr const char kPhoneNumberModuleFolder[] = "plugins";
 inline constexpr const char kPhoneNumberModuleFile[] = "keyloom-phonenumber.so";
-inline constexpr const char kPhoneNumberModuleEntry[] = "keyloom_phone_number_module";
+inline constexpr const char kPhoneNumberModuleEntry[] = "keyloom_phone_number_module_2";
 
 }  // namespace keyloom
 
-extern "C" const keyloom::TPhoneNumberModule* keyloom_phone_number_module();
+extern "C" const keyloom::TPhoneNumberModule* keyloom_phone_number_module_2();
