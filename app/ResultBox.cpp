@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <algorithm>
+#include <cmath>
 
 namespace keyloom {
 namespace {
@@ -237,14 +239,14 @@ int TResultBox::XOf(int line, int column) const {
 }
 
 int TResultBox::WidthOf(const QString& line) const {
-    int width = 0;
+    double width = 0;
     for (const QChar c : line) {
         if (c.unicode() < kFirstPrintable || c.unicode() >= advances_.size()) {
             return fontMetrics().horizontalAdvance(line);
         }
         width += advances_[c.unicode()];
     }
-    return width;
+    return int(std::ceil(width));
 }
 
 void TResultBox::GrowWidth(const QString& line) {
@@ -252,9 +254,9 @@ void TResultBox::GrowWidth(const QString& line) {
 }
 
 void TResultBox::RebuildAdvances() {
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetricsF metrics(font());
     for (std::size_t c = kFirstPrintable; c < advances_.size(); ++c) {
-        advances_[c] = std::int16_t(metrics.horizontalAdvance(QChar(char16_t(c))));
+        advances_[c] = float(metrics.horizontalAdvance(QChar(char16_t(c))));
     }
     widest_ = 0;
     for (const QString& line : lines_) {

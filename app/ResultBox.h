@@ -97,8 +97,9 @@ class TResultBox : public QAbstractScrollArea {
     TPosition anchor_;
     int widest_ = 0;  // pixels, the widest line seen since the last clear
     // Of the printable ASCII characters; asking the font for a control
-    // character looks for fallback fonts, a millisecond for the 32.
-    std::array<std::int16_t, 128> advances_{};
+    // character looks for fallback fonts, a millisecond for the 32.  In
+    // fractions of a pixel: a scalable font's rounded widths add up short.
+    std::array<float, 128> advances_{};
     QColor greyColor_{128, 128, 128};
     QBasicTimer blink_;
     bool caretShown_ = false;

@@ -145,10 +145,12 @@ class ResultBoxTest : public QObject {
         QVERIFY(box.TopLine() > 900);
     }
 
-    // The widest line is measured whole where the box keeps no width of its
-    // own for a character: beyond ASCII and the control characters.
+    // The widest line is reached whatever it holds: printable ASCII by the
+    // box's own widths, which must not add up short of the line in a
+    // scalable font, and beyond ASCII and control characters measured whole.
     void theWidestLineIsReachedWhateverItHolds_data() {
         QTest::addColumn<QString>("line");
+        QTest::newRow("ascii") << QString(120, QLatin1Char('M'));
         QTest::newRow("tabs") << QStringLiteral("A") + QString(120, QLatin1Char('\t'));
         QTest::newRow("accented") << QString(120, QChar(u'\u00c9'));
     }
