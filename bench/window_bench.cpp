@@ -35,17 +35,20 @@ keyloom::TResultList Results(std::size_t n) {
     return keyloom::TResultList(kWidth, std::move(buffer), std::move(order));
 }
 
+// One window for every benchmark, closed by main while the application
+// still exists: a widget outliving it crashes at exit.
+std::unique_ptr<keyloom::TForm1> window;
+
 keyloom::TForm1& Window() {
-    static const auto form = [] {
-        auto window = std::make_unique<keyloom::TForm1>(KEYLOOM_PROGRAM_DIR);
+    if (!window) {
+        window = std::make_unique<keyloom::TForm1>(KEYLOOM_PROGRAM_DIR);
         window->Timer1->stop();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) {
             std::fprintf(stderr, "the window was not shown\n");
         }
-        return window;
-    }();
-    return *form;
+    }
+    return *window;
 }
 
 void BM_AddResultLines(benchmark::State& state) {
@@ -126,5 +129,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window.reset();
     return 0;
 }
