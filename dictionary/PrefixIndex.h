@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/HashedChains.h"
+
 namespace keyloom {
 
 class TPrefixIndex {
@@ -23,18 +25,13 @@ class TPrefixIndex {
     std::vector<std::uint32_t> Candidates(std::string_view digits) const;
 
   private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    std::size_t Bucket(std::uint32_t prefix, std::uint64_t signature) const;
-
     struct Entry {
         std::uint64_t signature;  // of the first `prefix` letters
         std::uint32_t prefix;
         std::uint32_t record;
     };
-    unsigned shift_ = 64;
-    std::vector<Entry> entries_;        // in file order
-    std::vector<std::uint32_t> heads_;  // first entry of each bucket
-    std::vector<std::uint32_t> next_;   // next entry in the same bucket, in file order
+    std::vector<Entry> entries_;  // in file order
+    THashedChains chains_;        // by prefix length and signature
 };
 
 }  // namespace keyloom

@@ -1,23 +1,16 @@
 #include "dictionary/WordIndex.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "base/DictionaryFormat.h"
 #include "base/KeypadTable.h"
 
 namespace keyloom {
 
-// Fibonacci hashing: the top bits of the product mix every digit in.
-std::size_t TWordIndex::Bucket(std::size_t length, std::uint64_t signature) const {
-    return static_cast<std::size_t>(((signature ^ length) * kSignatureBase) >> shift_);
-}
-
 // Records are visited from the last to the first, so a word's end, the
 // next NUL, is known from the records after it: each byte of the block is
-// looked at once, even when records hold no NUL and words run on.  Entries
-// are then pushed in front of their bucket's chain, last first, so every
-// chain comes out in file order.
+// looked at once, even when records hold no NUL and words run on.  The
+// entries are then put in file order, which their chains keep.
 TWordIndex::TWordIndex(std::string_view block, std::int32_t recordSize,
                        const std::vector<THeldRange>& held) {
     if (block.empty() || recordSize <= 0) {
@@ -82,20 +75,14 @@ TWordIndex::TWordIndex(std::string_view block, std::int32_t recordSize,
             }
         }
     }
-    if (entries.empty()) {
-        return;
-    }
-    const unsigned bits = std::bit_width(entries.size());  // at most one a bucket on average
-    shift_ = 64 - bits;
-    heads_.assign(std::size_t{1} << bits, kNone);
-    next_.resize(entries.size());
+    std::reverse(entries.begin(), entries.end());
     records_.resize(entries.size());
     for (std::size_t e = 0; e < entries.size(); ++e) {
-        auto& head = heads_[Bucket(entries[e].length, entries[e].signature)];
-        next_[e] = head;
         records_[e] = entries[e].record;
-        head = static_cast<std::uint32_t>(e);
     }
+    chains_.Build(entries.size(), [&](std::size_t e) {
+        return std::pair{std::size_t{entries[e].length}, entries[e].signature};
+    });
 }
 
 }  // namespace keyloom

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/KeySignature.h"
+#include "dictionary/HashedChains.h"
 #include "dictionary/HeldRange.h"
 
 namespace keyloom {
@@ -26,11 +27,11 @@ class TWordIndex {
     // spell the digits; the caller confirms the match.
     template <typename Found>
     void ForEachCandidate(std::string_view digits, Found&& found) const {
-        if (heads_.empty()) {
+        if (chains_.Empty()) {
             return;
         }
-        for (std::uint32_t e = heads_[Bucket(digits.size(), KeySignature(digits))]; e != kNone;
-             e = next_[e]) {
+        for (std::uint32_t e = chains_.First(digits.size(), KeySignature(digits));
+             e != THashedChains::kNone; e = chains_.Next(e)) {
             found(records_[e]);
         }
     }
@@ -41,31 +42,26 @@ class TWordIndex {
     template <typename Found>
     void ForEachCandidateOfMany(const std::vector<std::uint64_t>& signatures, std::size_t length,
                                 Found&& found) const {
-        if (heads_.empty()) {
+        if (chains_.Empty()) {
             return;
         }
         constexpr std::size_t kAhead = 16;
         for (std::size_t i = 0; i < signatures.size(); ++i) {
             if (i + kAhead < signatures.size()) {
-                __builtin_prefetch(&heads_[Bucket(length, signatures[i + kAhead])]);
+                chains_.Prefetch(length, signatures[i + kAhead]);
             }
-            for (std::uint32_t e = heads_[Bucket(length, signatures[i])]; e != kNone;
-                 e = next_[e]) {
+            for (std::uint32_t e = chains_.First(length, signatures[i]); e != THashedChains::kNone;
+                 e = chains_.Next(e)) {
                 found(i, records_[e]);
             }
         }
     }
 
   private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    std::size_t Bucket(std::size_t length, std::uint64_t signature) const;
-
-    unsigned shift_ = 64;
     // Only records that hold a word have an entry, so the index follows
     // the words the file holds, not the count its header claims.
-    std::vector<std::uint32_t> heads_;    // first entry of each bucket
-    std::vector<std::uint32_t> next_;     // next entry in the same bucket
-    std::vector<std::uint32_t> records_;  // the record of each entry
+    THashedChains chains_;
+    std::vector<std::uint32_t> records_;  // the record of each entry, in file order
 };
 
 }  // namespace keyloom
