@@ -47,6 +47,15 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The device the cue thread opens under the disk driver.
+SDL_AudioSpec CueDevice() {
+    SDL_AudioSpec device{};
+    device.freq = 44100;
+    device.format = AUDIO_S16SYS;
+    device.channels = 2;
+    return device;
+}
+
 // The clip as SDL decodes it and converts it to the device's format.
 QByteArray Expected(int id, const SDL_AudioSpec& device) {
     const QByteArray wav = ReadAll(QStringLiteral(":/sounds/%1.wav").arg(id));
@@ -219,10 +228,7 @@ class TSoundTest : public QObject {
     void aCueAskedForByIdReachesTheDevice() {
         const QString output = dir_.filePath(QStringLiteral("by-id.raw"));
         UseDriver("disk", output);
-        SDL_AudioSpec device{};
-        device.freq = 44100;
-        device.format = AUDIO_S16SYS;
-        device.channels = 2;
+        const SDL_AudioSpec device = CueDevice();
         const QByteArray expected = Sounding(Expected(102, device));
         QVERIFY(!expected.isEmpty());
         PlaySoundResource(102);
@@ -245,10 +251,7 @@ class TSoundTest : public QObject {
     // the cue by id opened.
     void aHeldCueSoundsOnceAWindowIsPainted() {
         const QString output = dir_.filePath(QStringLiteral("by-id.raw"));
-        SDL_AudioSpec device{};
-        device.freq = 44100;
-        device.format = AUDIO_S16SYS;
-        device.channels = 2;
+        const SDL_AudioSpec device = CueDevice();
         const QByteArray expected = Sounding(Expected(101, device));
         QVERIFY(!expected.isEmpty());
         // The cues of the two tests before each end with 102, played whole:
