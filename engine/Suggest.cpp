@@ -3,99 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
-#include <numeric>
 #include <tuple>
 
 #include "base/DictionaryFormat.h"
 #include "engine/PhraseCost.h"
 #include "engine/SuggestCollocations.h"
+#include "engine/SuggestGroupWords.h"
+#include "engine/SuggestLastWords.h"
+#include "engine/SuggestListPool.h"
+#include "engine/SuggestTextOrder.h"
 #include "engine/SuggestTopic.h"
 #include "engine/SuggestionCost.h"
 #include "engine/WordSearch.h"
 
 namespace keyloom {
+
+using namespace detail;
+
 namespace {
-
-// One way of writing the digits from some position to the end: its first
-// group, then one of the kept ways from the end of that group on.  Texts
-// are written out only for the final suggestions.
-struct Suffix {
-    long cost = 0;
-    // The first eight bytes of the text, the first the highest, a cut
-    // between groups 1 and past the end 0: keys order as CompareText does,
-    // as far as they differ.
-    std::uint64_t key = 0;
-    std::string_view group;
-    const Suffix* rest = nullptr;  // none after the last group
-    std::uint32_t letters = 0;
-    std::uint32_t dialled = 0;
-    std::uint32_t groups = 0;
-    bool unwelcome = false;  // holds a word nobody wants
-};
-
-// What a group put before a suffix sees of it: the suffix's first group
-// and whether a word is in it.  Suffixes are kept by position and state,
-// so that the cost of the pairing is known when a group is put before.
-// The suffix's text, groups joined by '-', one character at a time.
-class TextCursor {
-  public:
-    explicit TextCursor(const Suffix* s) : suffix_(s->groups > 0 ? s : nullptr) {}
-    int Next() {
-        if (suffix_ == nullptr) {
-            return -1;
-        }
-        if (at_ < suffix_->group.size()) {
-            return static_cast<unsigned char>(suffix_->group[at_++]);
-        }
-        suffix_ = suffix_->rest;
-        at_ = 0;
-        return suffix_ == nullptr ? -1 : '-';
-    }
-
-  private:
-    const Suffix* suffix_;
-    std::size_t at_ = 0;
-};
-
-// Compares the texts group by group.  Suffixes share their rests, so two
-// texts that reach the same rest are equal from there on.  A group that is
-// a prefix of the other sorts first: a dash or the end follows it, and both
-// sort before any digit or letter.
-int CompareText(const Suffix& first, const Suffix& second) {
-    const Suffix* a = &first;
-    const Suffix* b = &second;
-    for (;;) {
-        if (a == b) {
-            return 0;
-        }
-        if (a == nullptr || b == nullptr) {
-            return a == nullptr ? -1 : 1;
-        }
-        const std::size_t common = std::min(a->group.size(), b->group.size());
-        if (const int c = a->group.substr(0, common).compare(b->group.substr(0, common)); c != 0) {
-            return c < 0 ? -1 : 1;
-        }
-        if (a->group.size() != b->group.size()) {
-            return a->group.size() < b->group.size() ? -1 : 1;
-        }
-        a = a->rest;
-        b = b->rest;
-    }
-}
-
-std::string Text(const Suffix& s) {
-    std::string text;
-    TextCursor cursor(&s);
-    for (int c = cursor.Next(); c >= 0; c = cursor.Next()) {
-        text += static_cast<char>(c);
-    }
-    return text;
-}
 
 // Ranks by the cost, the letters dialled, the groups and last the text:
 // the keys compared once each, for the sorts' sake.
-bool Better(long costA, const Suffix& a, long costB, const Suffix& b) {
+bool Better(long costA, const TSuffix& a, long costB, const TSuffix& b) {
     if (costA != costB) {
         return costA < costB;
     }
@@ -111,14 +40,14 @@ bool Better(long costA, const Suffix& a, long costB, const Suffix& b) {
     return CompareText(a, b) < 0;
 }
 
-bool Better(const Suffix& a, const Suffix& b) {
+bool Better(const TSuffix& a, const TSuffix& b) {
     return Better(a.cost, a, b.cost, b);
 }
 
 // Texts are unique by construction (a group's words are, and digits stay
 // one group between words), so the best are just the first top.
-void KeepBest(std::vector<Suffix>& list, std::size_t top) {
-    const auto better = [](const Suffix& a, const Suffix& b) { return Better(a, b); };
+void KeepBest(std::vector<TSuffix>& list, std::size_t top) {
+    const auto better = [](const TSuffix& a, const TSuffix& b) { return Better(a, b); };
     if (list.size() > top) {
         std::nth_element(list.begin(), list.begin() + static_cast<long>(top), list.end(), better);
         list.resize(top);
@@ -132,21 +61,8 @@ std::size_t Slack(std::size_t top) {
     return 4 * top + 64;
 }
 
-// The key of a group (TextKey) followed by the rest (Suffix::key).
-// Words hold no byte below 2.
-std::uint64_t JoinedKey(std::uint64_t groupKey, std::size_t size, const Suffix& rest) {
-    if (size >= 8 || rest.groups == 0) {
-        return groupKey;
-    }
-    std::uint64_t key = groupKey | std::uint64_t{1} << (8 * (7 - size));
-    if (size < 7) {
-        key |= rest.key >> (8 * (size + 1));
-    }
-    return key;
-}
-
-Suffix Prepend(std::string_view group, std::uint64_t groupKey, long cost, std::size_t dialled,
-               const Suffix& rest) {
+TSuffix Prepend(std::string_view group, std::uint64_t groupKey, long cost, std::size_t dialled,
+                const TSuffix& rest) {
     return {cost + rest.cost,
             JoinedKey(groupKey, group.size(), rest),
             group,
@@ -157,253 +73,8 @@ Suffix Prepend(std::string_view group, std::uint64_t groupKey, long cost, std::s
             rest.unwelcome};
 }
 
-bool Usable(const TFoundWord& word, std::size_t dialled, const TSuggestOptions& options,
-            TRanks ranks) {
-    return dialled >= options.minWordLength && SuggestibleWord(word, ranks);
-}
-
-// A group's words, each text once at its cheapest: a word list may hold a
-// word twice (as a name and as an everyday word).
-struct GroupWord {
-    TFoundWord word;
-    long cost;
-    phrase::TSide side;
-    std::uint64_t key;  // TextKey of the word
-};
-
-// The first eight letters, the first the highest byte: keys order as the
-// texts do, as far as they differ, and letters are never 0.
-std::uint64_t TextKey(std::string_view text) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-    }
-    return key;
-}
-
-// Alphabetical order, mostly without reading the texts.
-bool TextBefore(const GroupWord& a, const GroupWord& b) {
-    return a.key != b.key ? a.key < b.key : a.word.text < b.word.text;
-}
-
-// Cheapest first, then alphabetical.
-bool Cheaper(const GroupWord& a, const GroupWord& b) {
-    return a.cost != b.cost ? a.cost < b.cost : TextBefore(a, b);
-}
-
-void AddWords(const std::vector<TFoundWord>& found, std::size_t dialled,
-              const TSuggestOptions& options, TRanks ranks, const TTopic* topic,
-              std::vector<GroupWord>& words) {
-    for (const auto& word : found) {
-        if (Usable(word, dialled, options, ranks)) {
-            words.push_back(
-                {word,
-                 WordCost(options.weights, word, dialled, ranks, TopicCloseness(topic, word.text)),
-                 phrase::WordSide(word, ranks), TextKey(word.text)});
-        }
-    }
-}
-
-void Unique(std::vector<GroupWord>& words) {
-    // Of two at one cost, the first in the file: the same whatever else
-    // the list holds.
-    std::sort(words.begin(), words.end(), [](const GroupWord& a, const GroupWord& b) {
-        if (a.key != b.key || a.word.text != b.word.text) {
-            return TextBefore(a, b);
-        }
-        return a.cost != b.cost ? a.cost < b.cost : a.word.text.data() < b.word.text.data();
-    });
-    words.erase(std::unique(words.begin(), words.end(),
-                            [](const GroupWord& a, const GroupWord& b) {
-                                return a.key == b.key && a.word.text == b.word.text;
-                            }),
-                words.end());
-}
-
 bool Among(std::string_view text, const std::vector<std::string_view>& texts) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-// Words by TextKey, sorted, looked up mostly without reading texts.
-using WantedWords = std::vector<std::pair<std::uint64_t, std::string_view>>;
-
-bool Wanted(std::string_view text, std::uint64_t key, const WantedWords& wanted) {
-    if (wanted.empty()) {
-        return false;
-    }
-    const auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair(key, text));
-    return at != wanted.end() && at->first == key && at->second == text;
-}
-
-// A word that ends the number is a whole suffix by itself, and those of
-// one side all meet their neighbours alike: only the best top of each side
-// can be kept, in the order the kept lists rank them, and every word a
-// collocation may make cheaper (wanted).
-void KeepCheapestLast(std::vector<GroupWord>& words, std::size_t top, const WantedWords& wanted) {
-    if (words.size() <= top) {
-        return;
-    }
-    std::sort(words.begin(), words.end(),
-              [](const GroupWord& a, const GroupWord& b) { return a.side < b.side; });
-    std::size_t kept = 0;
-    for (std::size_t from = 0; from < words.size();) {
-        std::size_t to = from + 1;
-        while (to < words.size() && words[to].side == words[from].side) {
-            ++to;
-        }
-        const auto begin = words.begin() + static_cast<long>(from);
-        const auto end = words.begin() + static_cast<long>(to);
-        if (to - from > top) {
-            std::nth_element(begin, begin + static_cast<long>(top), end, Cheaper);
-        }
-        for (std::size_t i = from; i < to; ++i) {
-            if (i - from < top || Wanted(words[i].word.text, words[i].key, wanted)) {
-                words[kept++] = words[i];
-            }
-        }
-        from = to;
-    }
-    words.resize(kept);
-}
-
-// Last groups of at most this many digits have their words that run past
-// the number tabled (LastWords).
-constexpr std::size_t kTabledDigits = 3;
-
-// The words that run past the number from one last group, usable, scored
-// and each text once, by side and cheapest first within a side.  They are
-// the same for every number that ends in the group, and thousands for a
-// group of one or two digits: worked out once per group, dictionary and
-// scoring, a number takes only the best of each side and the wanted.
-struct LastWords {
-    std::vector<GroupWord> words;
-    std::vector<std::uint32_t> placeInSide;  // of each word
-    std::vector<std::uint32_t> byText;       // indices of words, alphabetical
-};
-
-void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
-                   TRanks ranks, const TTopic* topic, std::vector<GroupWord>& words) {
-    const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
-    auto found = dictionary.WordsRunningPast(group, kMaxSpill);
-    std::erase_if(found, [&](const TFoundWord& word) { return word.text.size() < atLeast; });
-    AddWords(found, group.size(), options, ranks, topic, words);
-}
-
-LastWords MakeLastWords(TDictionary& dictionary, std::string_view group,
-                        const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
-    std::vector<GroupWord> alphabetical;
-    AddSpillWords(dictionary, group, options, ranks, topic, alphabetical);
-    Unique(alphabetical);
-    std::vector<std::uint32_t> order(alphabetical.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const GroupWord& x = alphabetical[a];
-        const GroupWord& y = alphabetical[b];
-        return x.side != y.side ? x.side < y.side : Cheaper(x, y);
-    });
-    LastWords last;
-    last.words.reserve(order.size());
-    last.placeInSide.reserve(order.size());
-    last.byText.resize(order.size());
-    std::uint32_t place = 0;
-    for (const std::uint32_t k : order) {
-        const GroupWord& word = alphabetical[k];
-        place = !last.words.empty() && last.words.back().side == word.side ? place + 1 : 0;
-        last.byText[k] = static_cast<std::uint32_t>(last.words.size());
-        last.words.push_back(word);
-        last.placeInSide.push_back(place);
-    }
-    return last;
-}
-
-// What scoring a word depends on besides the word and its group.
-struct Scoring {
-    std::uint64_t dictionary = 0;  // TDictionary::Serial
-    TRankWeights weights;
-    const TTopic* topic = nullptr;  // SuggestionTopic keeps each for the process
-    std::size_t minWordLength = 0;
-    bool operator==(const Scoring&) const = default;
-};
-
-// The LastWords of every tabled group, for one scoring, each made when a
-// number first ends in its group.  Threads may share it.
-class LastWordTable {
-  public:
-    explicit LastWordTable(const Scoring& scoring) : scoring_(scoring) {}
-
-    [[nodiscard]] const Scoring& Of() const { return scoring_; }
-
-    const LastWords& For(TDictionary& dictionary, std::string_view group,
-                         const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
-        // Groups of one, two and three keys, each by its keys counted in base 8.
-        std::size_t slot = 0;
-        for (std::size_t length = 1; length < group.size(); ++length) {
-            slot += std::size_t{1} << (3 * length);
-        }
-        std::size_t keys = 0;
-        for (const char c : group) {
-            keys = keys * 8 + static_cast<std::size_t>(c - '2');
-        }
-        // Each group once; threads wait only for the group they both need.
-        auto& last = groups_[slot + keys];
-        std::call_once(made_[slot + keys], [&] {
-            last = std::make_unique<LastWords>(
-                MakeLastWords(dictionary, group, options, ranks, topic));
-        });
-        return *last;
-    }
-
-  private:
-    static constexpr std::size_t kGroups = 8 + 64 + 512;
-    Scoring scoring_;
-    std::array<std::once_flag, kGroups> made_;
-    std::array<std::unique_ptr<LastWords>, kGroups> groups_;
-};
-
-// Tables kept for a process: a window, a batch or a benchmark scores with
-// one or two scorings; tuning tries many, and the oldest table goes.
-constexpr std::size_t kLastWordTables = 4;
-
-std::shared_ptr<LastWordTable> LastWordTableFor(const Scoring& scoring) {
-    static std::mutex mutex;
-    static std::vector<std::shared_ptr<LastWordTable>> tables;
-    std::lock_guard lock(mutex);
-    for (const auto& table : tables) {
-        if (table->Of() == scoring) {
-            return table;
-        }
-    }
-    if (tables.size() == kLastWordTables) {
-        tables.erase(tables.begin());
-    }
-    return tables.emplace_back(std::make_shared<LastWordTable>(scoring));
-}
-
-bool Tabled(std::string_view group) {
-    return group.size() <= kTabledDigits &&
-           std::all_of(group.begin(), group.end(), [](char c) { return c >= '2' && c <= '9'; });
-}
-
-// The words of a last group's table that KeepCheapestLast may keep: the
-// best top of each side and those wanted.
-void AddLastWords(const LastWords& last, std::size_t top, const WantedWords& wanted,
-                  std::vector<GroupWord>& words) {
-    for (std::size_t k = 0; k < last.words.size(); ++k) {
-        if (last.placeInSide[k] < top) {
-            words.push_back(last.words[k]);
-        }
-    }
-    for (const auto& [key, text] : wanted) {
-        const auto at = std::lower_bound(
-            last.byText.begin(), last.byText.end(), std::pair(key, text),
-            [&](std::uint32_t k, const std::pair<std::uint64_t, std::string_view>& w) {
-                return std::pair(last.words[k].key, last.words[k].word.text) < w;
-            });
-        if (at != last.byText.end() && last.words[*at].key == key &&
-            last.words[*at].word.text == text && last.placeInSide[*at] >= top) {
-            words.push_back(last.words[*at]);
-        }
-    }
 }
 
 bool SpillAllowed(const TSuggestOptions& options, std::size_t digits) {
@@ -421,16 +92,16 @@ bool SpillAllowed(const TSuggestOptions& options, std::size_t digits) {
 // The kept suffixes of one position whose first group has one side.
 struct Bucket {
     phrase::TSide side = 0;
-    std::vector<Suffix> list;
+    std::vector<TSuffix> list;
     // Once the list has been cut back, the last it kept: a suffix no
     // better than that is never among the best.
     bool cut = false;
-    Suffix worst;
+    TSuffix worst;
 };
 
 // A suffix and the side its first group shows to the group before it.
 struct SidedSuffix {
-    Suffix suffix;
+    TSuffix suffix;
     phrase::TSide side = 0;
 };
 
@@ -445,7 +116,7 @@ struct WordSuffixes {
 // A kept suffix with the pair term of the group before it added.
 struct Ranked {
     long cost = 0;
-    const Suffix* suffix = nullptr;
+    const TSuffix* suffix = nullptr;
 };
 
 bool RankedBefore(const Ranked& a, const Ranked& b) {
@@ -461,43 +132,14 @@ bool StartsWithDigits(phrase::TSide side) {
     return (side & (phrase::kDigits | phrase::kDigitsToTheEnd)) != 0;
 }
 
-// Lists a thread's searches hand on to its next: a search takes a few
-// hundred, allocating them again costs more than the search's own work,
-// and memory touched by the last search is still in the cache.
-template <typename T>
-class ListPool {
-  public:
-    std::vector<T> Take() {
-        if (free_.empty()) {
-            return {};
-        }
-        std::vector<T> list = std::move(free_.back());
-        free_.pop_back();
-        return list;
-    }
-
-    // Keeps the list's memory unless it is big or enough are kept.
-    void Give(std::vector<T>& list) {
-        if (list.capacity() == 0 || list.capacity() > kLargest || free_.size() >= kMostKept) {
-            return;
-        }
-        list.clear();
-        free_.push_back(std::move(list));
-    }
-
-  private:
-    static constexpr std::size_t kLargest = 256;
-    static constexpr std::size_t kMostKept = 1024;
-    std::vector<std::vector<T>> free_;
-};
-
-ListPool<Suffix>& SuffixLists() {
-    thread_local ListPool<Suffix> pool;
+// Each thread's own, handed on from one search to the next.
+TListPool<TSuffix>& SuffixLists() {
+    thread_local TListPool<TSuffix> pool;
     return pool;
 }
 
-ListPool<Ranked>& RankedLists() {
-    thread_local ListPool<Ranked> pool;
+TListPool<Ranked>& RankedLists() {
+    thread_local TListPool<Ranked> pool;
     return pool;
 }
 
@@ -561,7 +203,7 @@ class Position {
         // come from a merge of the buckets' heads.
         struct Head {
             Ranked ranked;
-            const std::vector<Suffix>* list;
+            const std::vector<TSuffix>* list;
             std::size_t at;
         };
         const auto worse = [](const Head& a, const Head& b) {
@@ -590,7 +232,7 @@ class Position {
             m.ranked.push_back(head.ranked);
             const long term = head.ranked.cost - head.ranked.suffix->cost;
             if (++head.at < head.list->size()) {
-                const Suffix& next = (*head.list)[head.at];
+                const TSuffix& next = (*head.list)[head.at];
                 head.ranked = {next.cost + term, &next};
                 std::push_heap(heads.begin(), heads.end(), worse);
             } else {
@@ -613,7 +255,7 @@ class Position {
 
 // Adds the suffix unless the bucket, cut back before, shows that it cannot
 // be among the best; whether it did.
-bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
+bool Offer(Bucket& bucket, const TSuffix& suffix, std::size_t top) {
     if (bucket.cut && !Better(suffix, bucket.worst)) {
         return false;
     }
@@ -642,9 +284,9 @@ bool Offer(Bucket& bucket, const Suffix& suffix, std::size_t top) {
 // occur in English are a few dozen.
 constexpr std::uint64_t kBucketsEstimate = 64;
 
-Suffix PrependRanked(std::string_view group, std::uint64_t groupKey, long cost, std::size_t dialled,
-                     const Ranked& rest, bool unwelcome = false) {
-    Suffix s = Prepend(group, groupKey, cost, dialled, *rest.suffix);
+TSuffix PrependRanked(std::string_view group, std::uint64_t groupKey, long cost,
+                      std::size_t dialled, const Ranked& rest, bool unwelcome = false) {
+    TSuffix s = Prepend(group, groupKey, cost, dialled, *rest.suffix);
     s.cost = cost + rest.cost;
     s.unwelcome = s.unwelcome || unwelcome;
     return s;
@@ -683,18 +325,8 @@ std::string TooLongMessage() {
 
 std::uint64_t SuggestionMemory(std::size_t digits, std::size_t top) {
     const std::uint64_t perList = Slack(std::max<std::size_t>(top, 1)) + 1;
-    return (digits + 1) * kBucketsEstimate * perList * (sizeof(Suffix) + sizeof(Ranked)) +
+    return (digits + 1) * kBucketsEstimate * perList * (sizeof(TSuffix) + sizeof(Ranked)) +
            top * 2 * (digits + 8);
-}
-
-bool IsMemorable(const TSuggestion& suggestion, std::size_t digits) {
-    std::size_t longest = 0;
-    std::size_t run = 0;
-    for (const char c : suggestion.text) {
-        run = c >= 'A' && c <= 'Z' ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest >= 3 && 2 * suggestion.dialled >= digits;
 }
 
 // Best suffixes by position, from the end: the cost adds up over groups and
@@ -734,13 +366,13 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     const auto& weights = options.weights;
     TCollocations* const collocations = SuggestionCollocations(dictionary, options);
     // The words of each group, words[i][j - i - 1] for digits i to j.
-    std::vector<std::vector<std::vector<GroupWord>>> words(n);
+    std::vector<std::vector<std::vector<TGroupWord>>> words(n);
     // Those of a tabled last group that run past the number, by start.
-    std::shared_ptr<LastWordTable> table;
-    std::vector<const LastWords*> last(n, nullptr);
+    std::shared_ptr<TLastWordTable> table;
+    std::vector<const TLastWords*> last(n, nullptr);
     // By position, the words that a collocation with a word ending there
     // may make cheaper.
-    std::vector<WantedWords> wanted(n + 1);
+    std::vector<TWantedWords> wanted(n + 1);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j <= n; ++j) {
             if (j > i + 1 && cutBefore[j - 1]) {
@@ -780,7 +412,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     std::vector<std::string_view> seconds;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
-        const auto add = [&](phrase::TSide side, const Suffix& suffix) {
+        const auto add = [&](phrase::TSide side, const TSuffix& suffix) {
             Offer(here.BucketOf(side), suffix, top);
         };
         for (std::size_t j = i + 1; j <= n; ++j) {
@@ -822,7 +454,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 }
                 KeepCheapestLast(found, top, wanted[i]);
             }
-            for (const GroupWord& entry : found) {
+            for (const TGroupWord& entry : found) {
                 // Named, not bound: a lambda below captures them.
                 const auto& word = entry.word;
                 const auto side = entry.side;
@@ -849,8 +481,8 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                     // word makes of them: once the bucket refuses one, it
                     // refuses those after it, unless the word keeps its own.
                     const auto keep = [&](const Ranked& rest) {
-                        const Suffix s = PrependRanked(word.text, entry.key, cost, group.size(),
-                                                       rest, unwelcome);
+                        const TSuffix s = PrependRanked(word.text, entry.key, cost, group.size(),
+                                                        rest, unwelcome);
                         const bool taken = Offer(bucket, s, top);
                         if (own != nullptr) {
                             own->push_back({s, kept});

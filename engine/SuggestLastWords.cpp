@@ -1,0 +1,113 @@
+#include "engine/SuggestLastWords.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/PhraseCost.h"
+
+namespace keyloom::detail {
+namespace {
+
+TLastWords MakeLastWords(TDictionary& dictionary, std::string_view group,
+                         const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
+    std::vector<TGroupWord> alphabetical;
+    AddSpillWords(dictionary, group, options, ranks, topic, alphabetical);
+    Unique(alphabetical);
+    std::vector<std::uint32_t> order(alphabetical.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const TGroupWord& x = alphabetical[a];
+        const TGroupWord& y = alphabetical[b];
+        return x.side != y.side ? x.side < y.side : Cheaper(x, y);
+    });
+    TLastWords last;
+    last.words.reserve(order.size());
+    last.placeInSide.reserve(order.size());
+    last.byText.resize(order.size());
+    std::uint32_t place = 0;
+    for (const std::uint32_t k : order) {
+        const TGroupWord& word = alphabetical[k];
+        place = !last.words.empty() && last.words.back().side == word.side ? place + 1 : 0;
+        last.byText[k] = static_cast<std::uint32_t>(last.words.size());
+        last.words.push_back(word);
+        last.placeInSide.push_back(place);
+    }
+    return last;
+}
+
+// Tables kept for a process: a window, a batch or a benchmark scores with
+// one or two scorings; tuning tries many, and the oldest table goes.
+constexpr std::size_t kLastWordTables = 4;
+
+}  // namespace
+
+void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
+                   TRanks ranks, const TTopic* topic, std::vector<TGroupWord>& words) {
+    const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
+    auto found = dictionary.WordsRunningPast(group, kMaxSpill);
+    std::erase_if(found, [&](const TFoundWord& word) { return word.text.size() < atLeast; });
+    AddWords(found, group.size(), options, ranks, topic, words);
+}
+
+const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view group,
+                                      const TSuggestOptions& options, TRanks ranks,
+                                      const TTopic* topic) {
+    // Groups of one, two and three keys, each by its keys counted in base 8.
+    std::size_t slot = 0;
+    for (std::size_t length = 1; length < group.size(); ++length) {
+        slot += std::size_t{1} << (3 * length);
+    }
+    std::size_t keys = 0;
+    for (const char c : group) {
+        keys = keys * 8 + static_cast<std::size_t>(c - '2');
+    }
+    // Each group once; threads wait only for the group they both need.
+    auto& last = groups_[slot + keys];
+    std::call_once(made_[slot + keys], [&] {
+        last =
+            std::make_unique<TLastWords>(MakeLastWords(dictionary, group, options, ranks, topic));
+    });
+    return *last;
+}
+
+std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring) {
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<TLastWordTable>> tables;
+    std::lock_guard lock(mutex);
+    for (const auto& table : tables) {
+        if (table->Of() == scoring) {
+            return table;
+        }
+    }
+    if (tables.size() == kLastWordTables) {
+        tables.erase(tables.begin());
+    }
+    return tables.emplace_back(std::make_shared<TLastWordTable>(scoring));
+}
+
+bool Tabled(std::string_view group) {
+    return group.size() <= kTabledDigits &&
+           std::all_of(group.begin(), group.end(), [](char c) { return c >= '2' && c <= '9'; });
+}
+
+void AddLastWords(const TLastWords& last, std::size_t top, const TWantedWords& wanted,
+                  std::vector<TGroupWord>& words) {
+    for (std::size_t k = 0; k < last.words.size(); ++k) {
+        if (last.placeInSide[k] < top) {
+            words.push_back(last.words[k]);
+        }
+    }
+    for (const auto& [key, text] : wanted) {
+        const auto at = std::lower_bound(
+            last.byText.begin(), last.byText.end(), std::pair(key, text),
+            [&](std::uint32_t k, const std::pair<std::uint64_t, std::string_view>& w) {
+                return std::pair(last.words[k].key, last.words[k].word.text) < w;
+            });
+        if (at != last.byText.end() && last.words[*at].key == key &&
+            last.words[*at].word.text == text && last.placeInSide[*at] >= top) {
+            words.push_back(last.words[*at]);
+        }
+    }
+}
+
+}  // namespace keyloom::detail

@@ -1,0 +1,78 @@
+#pragma once
+
+// The words that run past the number from a short last group, tabled once
+// per group, dictionary and scoring, since thousands run past a group of
+// one or two digits and they are the same for every number that ends in
+// it.  Internal to the engine.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/Suggest.h"
+#include "engine/SuggestGroupWords.h"
+#include "engine/SuggestionCost.h"
+
+namespace keyloom::detail {
+
+// Last groups of at most this many digits have their words that run past
+// the number tabled (TLastWords).
+inline constexpr std::size_t kTabledDigits = 3;
+
+// The words that run past the number from one last group, usable, scored
+// and each text once, by side and cheapest first within a side.  A number
+// takes only the best of each side and the wanted.
+struct TLastWords {
+    std::vector<TGroupWord> words;
+    std::vector<std::uint32_t> placeInSide;  // of each word
+    std::vector<std::uint32_t> byText;       // indices of words, alphabetical
+};
+
+// Appends the usable words that run past the number from its last group.
+void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
+                   TRanks ranks, const TTopic* topic, std::vector<TGroupWord>& words);
+
+// What scoring a word depends on besides the word and its group.
+struct TScoring {
+    std::uint64_t dictionary = 0;  // TDictionary::Serial
+    TRankWeights weights;
+    const TTopic* topic = nullptr;  // SuggestionTopic keeps each for the process
+    std::size_t minWordLength = 0;
+    bool operator==(const TScoring&) const = default;
+};
+
+// The TLastWords of every tabled group, for one scoring, each made when a
+// number first ends in its group.  Threads may share it.
+class TLastWordTable {
+  public:
+    explicit TLastWordTable(const TScoring& scoring) : scoring_(scoring) {}
+
+    [[nodiscard]] const TScoring& Of() const { return scoring_; }
+
+    const TLastWords& For(TDictionary& dictionary, std::string_view group,
+                          const TSuggestOptions& options, TRanks ranks, const TTopic* topic);
+
+  private:
+    static constexpr std::size_t kGroups = 8 + 64 + 512;
+    TScoring scoring_;
+    std::array<std::once_flag, kGroups> made_;
+    std::array<std::unique_ptr<TLastWords>, kGroups> groups_;
+};
+
+// The table of the scoring, shared by the searches of the process.  Safe
+// to call from several threads.
+std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring);
+
+// Whether the last group's words that run past the number are tabled.
+bool Tabled(std::string_view group);
+
+// The words of a last group's table that KeepCheapestLast may keep: the
+// best top of each side and those wanted.
+void AddLastWords(const TLastWords& last, std::size_t top, const TWantedWords& wanted,
+                  std::vector<TGroupWord>& words);
+
+}  // namespace keyloom::detail
