@@ -65,12 +65,6 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormShow();
     }
-    // The largest size of the icon waits until the window is on the screen:
-    // the window manager draws the small ones first.
-    if (!largeIconSet_) {
-        largeIconSet_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
-    }
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -78,10 +72,15 @@ void TForm1::paintEvent(QPaintEvent* event) {
     QPainter canvas(this);
     const QScopedValueRollback<QPainter*> painting(canvas_, &canvas);
     FormPaint();
-    // What the first paint does not show waits until it is on the screen.
-    if (!hiddenPagesQueued_) {
-        hiddenPagesQueued_ = true;
-        QTimer::singleShot(0, this, [this] { BuildHiddenPages(); });
+    // What the first paint does not show waits until it is on the screen:
+    // the hidden pages, and the icon's largest size (the window manager
+    // draws the small ones first).
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(ProgramIcon());
+            BuildHiddenPages();
+        });
     }
 }
 

@@ -159,8 +159,7 @@ class TForm1 : public QMainWindow, public TConvertView, public TSuggestView {
     std::unique_ptr<TSidePane> sidePane_;
     TMascotPicture mascotPicture_;
     QPainter* canvas_ = nullptr;  // the window's canvas while it paints
-    bool largeIconSet_ = false;
-    bool hiddenPagesQueued_ = false;
+    bool firstPaintDone_ = false;
     QString topics_;  // the last topic words, for the session
     TSuggestOptions lastSuggestOptions_;
 };
