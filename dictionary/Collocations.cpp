@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <system_error>
 #include <utility>
+
+#include "base/StartAhead.h"
 
 namespace keyloom {
 
@@ -115,15 +116,10 @@ bool TCollocations::StartLoading() {
     if (ahead_.valid() || loaded_.load(std::memory_order_relaxed)) {
         return true;
     }
-    try {
-        ahead_ = std::async(std::launch::async, [this] {
-            const std::lock_guard loading(mutex_);
-            LoadLocked();
-        });
-    } catch (const std::system_error&) {
-        return false;
-    }
-    return true;
+    return StartAhead(ahead_, [this] {
+        const std::lock_guard loading(mutex_);
+        LoadLocked();
+    });
 }
 
 void TCollocations::LoadLocked() {

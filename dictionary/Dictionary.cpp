@@ -10,13 +10,13 @@
 #include <cstring>
 #include <limits>
 #include <new>
-#include <system_error>
 #include <utility>
 
 #include "base/DictionaryFormat.h"
 #include "base/FileIo.h"
 #include "base/KeySignature.h"
 #include "base/KeypadTable.h"
+#include "base/StartAhead.h"
 #include "dictionary/PrefixIndex.h"
 #include "dictionary/WordIndex.h"
 
@@ -334,12 +334,7 @@ bool TDictionary::StartBuildingPrefixTable() {
     if (prefixAhead_.valid() || prefixBuilt_.load(std::memory_order_acquire)) {
         return true;
     }
-    try {
-        prefixAhead_ = std::async(std::launch::async, [this] { BuildPrefixTable(); });
-    } catch (const std::system_error&) {
-        return false;
-    }
-    return true;
+    return StartAhead(prefixAhead_, [this] { BuildPrefixTable(); });
 }
 
 // Lookups of words that run on, in one process, before a table of

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
-#include <system_error>
 #include <utility>
 
 #include "base/Exception.h"
+#include "base/StartAhead.h"
 #include "engine/phonenumber/PhoneNumberModule.h"
 
 namespace keyloom {
@@ -70,16 +70,11 @@ bool StartLoadingPhoneNumbers() {
     if (ahead.valid() || loaded.load(std::memory_order_relaxed) != nullptr) {
         return true;
     }
-    try {
-        ahead = std::async(std::launch::async, [] {
-            const TPhoneNumberModule* module = &Load();
-            module->prepare();
-            return module;
-        });
-    } catch (const std::system_error&) {
-        return false;  // no thread to spare
-    }
-    return true;
+    return StartAhead(ahead, [] {
+        const TPhoneNumberModule* module = &Load();
+        module->prepare();
+        return module;
+    });
 }
 
 TPhoneNumberFacts ReadPhoneNumber(const std::string& text, const std::string& region) {
