@@ -2,9 +2,9 @@
 
 // Work the window's first showing waits for but need not do itself: the
 // font configuration, the image format plugins and the session bus
-// connection (the accessibility bridge asks for it).  A thread of its own starts both
-// while the application and the window are being built; Qt then finds them
-// ready.
+// connection (the accessibility bridge asks for it).  A thread of its own
+// does them while the application and the window are being built; Qt then
+// finds them ready.
 
 #include <functional>
 #include <future>
