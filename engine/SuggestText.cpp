@@ -36,6 +36,10 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
                     [](const TSuggestion& s) { return s.memorable; })) {
         std::erase_if(suggestions, [](const TSuggestion& s) { return !s.memorable; });
     }
+    if (!suggestions.empty()) {
+        const long shown = suggestions.front().cost + options.weights.shownMargin;
+        std::erase_if(suggestions, [&](const TSuggestion& s) { return s.cost > shown; });
+    }
     if (suggestions.size() > options.top) {
         suggestions.resize(options.top);
     }
