@@ -209,10 +209,7 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             }
             // Before a name or brand of any length it makes no phrase
             // (SO-GERBER, PM-GERBER); only a call verb does (GO-FEDEX).
-            const bool callVerb =
-                std::any_of(facts[i].sides.begin(), facts[i].sides.end(),
-                            [](phrase::TSide side) { return (side & phrase::kCallVerb) != 0; });
-            if (wordAt(i + 1) && facts[i + 1].onlyName && !callVerb) {
+            if (wordAt(i + 1) && facts[i + 1].onlyName && !phrase::IsCallVerb(group)) {
                 return true;
             }
             // A short first word opens a phrase only of words: not XL-WRIT-9,

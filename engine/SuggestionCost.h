@@ -48,9 +48,9 @@ struct TRankWeights {
     long twoFunction = 200;      // BY WE: two of the closed classes
     long functionLast = 250;     // a function word before digits or the end
     long functionBetweenDigits = 250;
-    // Lines after the first are shown only while they cost at most this
-    // much more than it: one much dearer is noise beside it (776-WELL, not
-    // 776-WELLS after it).
+    // With counts (TRanks::Full), lines after the first are shown only
+    // while they cost at most this much more than it: one much dearer is
+    // noise beside it (776-WELL, not 776-WELLS after it).
     long shownMargin = 200;
 };
 
