@@ -58,8 +58,9 @@ TWordFacts FactsOf(TDictionary& dictionary, std::string_view word, TRanks ranks)
         facts.found = true;
         facts.onlyName = facts.onlyName && entry.name;
         facts.anyName = facts.anyName || entry.name;
-        facts.firstName = facts.firstName || (entry.name && (entry.flags & format::kReviewedFlag) &&
-                                              !(entry.flags & format::kBrandFlag));
+        const bool listed = (entry.flags & format::kReviewedFlag) != 0;
+        const bool brand = (entry.flags & format::kBrandFlag) != 0;
+        facts.firstName = facts.firstName || (entry.name && listed && !brand);
         facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
         facts.frequency = std::max(facts.frequency, RankFrequency(entry, ranks));
         facts.classes |= entry.classes;
