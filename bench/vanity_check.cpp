@@ -124,6 +124,7 @@ const std::pair<const char*, long Weights::*> kWeights[] = {
     {"twoFunction", &Weights::twoFunction},
     {"functionLast", &Weights::functionLast},
     {"functionBetweenDigits", &Weights::functionBetweenDigits},
+    {"shownMargin", &Weights::shownMargin},
 };
 
 // "digit=200,group=350": the named weights changed, the others kept.

@@ -11,6 +11,10 @@ wc::TMask PhraseClasses(wc::TMask classes) {
     return closed != 0 ? closed : classes;
 }
 
+bool IsCallVerb(std::string_view word) {
+    return word == "GO" || word == "CALL" || word == "ASK" || word == "GET";
+}
+
 // Only what the patterns read: a word's side keeps its phrase classes
 // without adverbs, which no pattern names, so the search keeps fewer kinds
 // of suffix apart.
@@ -24,7 +28,7 @@ TSide WordSide(const TFoundWord& word, TRanks ranks) {
         side |= kBrand;
     }
     const auto text = word.text;
-    if (text == "GO" || text == "CALL" || text == "ASK" || text == "GET") {
+    if (IsCallVerb(text)) {
         side |= kCallVerb;
     }
     if (text.size() <= 2) {

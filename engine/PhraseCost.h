@@ -52,6 +52,9 @@ inline constexpr long kForbidden = 1L << 40;
 // (IN is a preposition, not a noun).
 wordclass::TMask PhraseClasses(wordclass::TMask classes);
 
+// GO, CALL, ASK, GET: a verb that makes a phrase with a name after it.
+bool IsCallVerb(std::string_view word);
+
 // The side of a word; what follows it is added by the search.
 TSide WordSide(const TFoundWord& word, TRanks ranks);
 

@@ -25,13 +25,26 @@ bool IsArchaic(std::string_view word) {
     return std::find(archaic.begin(), archaic.end(), word) != archaic.end();
 }
 
+// A number spelled out beside digits leaves the reader unsure what to dial
+// (FOUR-214, 800-TEN).
+bool IsNumberWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 33> numbers = {
+        "ZERO",     "ONE",      "TWO",     "THREE",     "FOUR",     "FIVE",     "SIX",
+        "SEVEN",    "EIGHT",    "NINE",    "TEN",       "ELEVEN",   "TWELVE",   "THIRTEEN",
+        "FOURTEEN", "FIFTEEN",  "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN", "TWENTY",
+        "THIRTY",   "FORTY",    "FIFTY",   "SIXTY",     "SEVENTY",  "EIGHTY",   "NINETY",
+        "HUNDRED",  "THOUSAND", "MILLION", "BILLION",   "DOZEN"};
+    return std::find(numbers.begin(), numbers.end(), word) != numbers.end();
+}
+
 // What the entries of one group's word say, read in one walk over them.
 struct TWordFacts {
     bool found = false;
-    bool onlyName = true;   // every entry a name, brand or abbreviation (TED, KFC)
-    bool anyName = false;   // some entry is one (MARK, JENNY)
-    bool unwelcome = true;  // every entry one nobody wants
-    long frequency = 0;     // the commonest entry's, Zipf tenths
+    bool onlyName = true;    // every entry a name, brand or abbreviation (TED, KFC)
+    bool anyName = false;    // some entry is one (MARK, JENNY)
+    bool firstName = false;  // some entry is a listed first name, no brand
+    bool unwelcome = true;   // every entry one nobody wants
+    long frequency = 0;      // the commonest entry's, Zipf tenths
     wordclass::TMask classes = 0;
     std::vector<phrase::TSide> sides;  // one for each entry
 };
@@ -45,6 +58,9 @@ TWordFacts FactsOf(TDictionary& dictionary, std::string_view word, TRanks ranks)
         facts.found = true;
         facts.onlyName = facts.onlyName && entry.name;
         facts.anyName = facts.anyName || entry.name;
+        const bool listed = (entry.flags & format::kReviewedFlag) != 0;
+        const bool brand = (entry.flags & format::kBrandFlag) != 0;
+        facts.firstName = facts.firstName || (entry.name && listed && !brand);
         facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
         facts.frequency = std::max(facts.frequency, RankFrequency(entry, ranks));
         facts.classes |= entry.classes;
@@ -192,6 +208,11 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             if ((i > 0 && shortName(i - 1)) || shortName(i + 1)) {
                 return true;
             }
+            // Before a name or brand of any length it makes no phrase
+            // (SO-GERBER, PM-GERBER); only a call verb does (GO-FEDEX).
+            if (wordAt(i + 1) && facts[i + 1].onlyName && !phrase::IsCallVerb(group)) {
+                return true;
+            }
             // A short first word opens a phrase only of words: not XL-WRIT-9,
             // not I-LIP-082, not JO-OR-HIT.
             const bool shortNext = i + 1 < groups.size() && groups[i + 1].size() <= 2;
@@ -200,12 +221,18 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             }
             continue;
         }
-        // A name reads as one at the end or before a word (597-JENNY,
-        // USA-ARMY); digits after it read as a code (INEZ-162), and a short
-        // one beside digits as letters (9-TED-SEA).
+        // A name reads as one before a word (USA-ARMY); digits after it
+        // read as a code (INEZ-162), and a short one after digits as
+        // letters (9-TED-SEA).  A first name after digits is somebody
+        // nobody knows (500-BLAKE), where an abbreviation people say names
+        // a thing (943-XMAS).
         const bool digitsReadAsDigits =
             digitsAfter && !phrase::ReadsAsDigitWord(groups[i + 1], ranks, true, wordAt(i + 2));
-        if (word.onlyName && (digitsReadAsDigits || (digitsBefore && group.size() <= 3))) {
+        if (word.onlyName &&
+            (digitsReadAsDigits || (digitsBefore && (group.size() <= 3 || word.firstName)))) {
+            return true;
+        }
+        if ((digitsBefore || digitsAfter) && IsNumberWord(group)) {
             return true;
         }
         if (ranks != TRanks::Full || !word.found) {

@@ -21,8 +21,12 @@ class TCollocations;
 //   digits after it (I-LIP-082, XL-WRIT-9);
 // - a short word beside a name or abbreviation of up to three letters
 //   (I-VFW-PIG, SBA-I-YEW);
+// - a short word before a name or abbreviation, unless it is a call verb
+//   (SO-GERBER, PM-GERBER, not GO-FEDEX);
 // - a name or abbreviation with digits after it (INEZ-162, FM-05-KFC),
-//   or of up to three letters after digits (9-TED-SEA);
+//   or after digits one of up to three letters or a listed first name
+//   (9-TED-SEA, 500-BLAKE; not 943-XMAS);
+// - a number word beside digits (FOUR-214);
 // - an archaic word (THY, THEE, THOU, ...) or one nobody wants;
 // - digits between two words or first before two, but for a lone 2 or 4
 //   read as TO or FOR (BAG-071-EVEN, 55-HEY-SHOW, not KEY-2-YOU);

@@ -36,6 +36,12 @@ std::vector<TSuggestion> SuggestForText(TDictionary& dictionary, std::string_vie
                     [](const TSuggestion& s) { return s.memorable; })) {
         std::erase_if(suggestions, [](const TSuggestion& s) { return !s.memorable; });
     }
+    // Only counts say how much worse a line is: levels alone set words far
+    // apart that people rank alike.
+    if (!suggestions.empty() && RanksOf(dictionary) == TRanks::Full) {
+        const long shown = suggestions.front().cost + options.weights.shownMargin;
+        std::erase_if(suggestions, [&](const TSuggestion& s) { return s.cost > shown; });
+    }
     if (suggestions.size() > options.top) {
         suggestions.resize(options.top);
     }

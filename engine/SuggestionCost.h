@@ -35,7 +35,7 @@ struct TRankWeights {
     long topic = 400;              // a word of the topic, the closest
     // The phrase made with the next group (negative: a phrase people say).
     long adjectiveNoun = -60;    // RED CROSS
-    long verbNoun = -40;         // GOT JUNK
+    long verbNoun = -60;         // GOT JUNK
     long determinerNoun = -120;  // MY APPLE, TWO MEN
     long callName = -100;        // GO FEDEX, ASK USPS
     long nounNoun = -40;         // PET FOOD
@@ -48,6 +48,10 @@ struct TRankWeights {
     long twoFunction = 200;      // BY WE: two of the closed classes
     long functionLast = 250;     // a function word before digits or the end
     long functionBetweenDigits = 250;
+    // With counts (TRanks::Full), lines after the first are shown only
+    // while they cost at most this much more than it: one much dearer is
+    // noise beside it (776-WELL, not 776-WELLS after it).
+    long shownMargin = 200;
 };
 
 // Chosen on the tuning half of bench/vanity-numbers.txt (vanity_check).

@@ -584,12 +584,22 @@ TEST(Suggest, FillerIsWhatAPersonWouldNotAdvertise) {
         {"21-ALL-GLAD", 2, true},
         {"BOOK-GLAD", 2, true},
         {"35-BOOKS", 2, true},
-        {"597-JENNY", 1, false},
+        {"597-BOOKS", 1, false},
         {"HOME-DEPOT", 2, false},
         {"MATTRESS", 1, false},
         {"347-WREST", 1, true},
         {"RADIATOR", 1, false},
         {"BOOK-MARK", 1, false},
+        // A number spelled out beside digits muddles what to dial.
+        {"FOUR-214", 0, true},
+        {"356-TEN", 0, true},
+        {"FOUR-BOOK", 0, false},
+        // A short word before a name or brand makes no phrase, but for a
+        // call verb; before a word that is also a common one it may.
+        {"SO-FEDEX", 0, true},
+        {"PM-FEDEX", 0, true},
+        {"GO-FEDEX", 0, false},
+        {"SO-MARK", 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadsAsFiller(fixture.dictionary, c.text, c.past), c.filler) << c.text;
@@ -635,6 +645,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"EGG", 10, false, 44, wc::kNoun},
         {"CDC", 50, true, 0, wc::kNoun, kListed | kBrand},
         {"INFO", 35, false, 36, wc::kNoun},
+        {"XMAS", 50, true, 40, wc::kNoun, kListed | kBrand},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -655,8 +666,13 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"9-TEAM-92", true},
         {"4-GOLDEN-3", false},
         {"4-STONE-32", true},
-        // A name at the end or before a word, not before digits.
-        {"597-JENNY", false},
+        // A name before a word, not before digits; after digits a first
+        // name reads as a stray name (JENNY, JOEY), an abbreviation people
+        // say as a thing (XMAS), and a short one as letters (JON).
+        {"597-JENNY", true},
+        {"597-JOEY", true},
+        {"943-XMAS", false},
+        {"232-JON", true},
         {"INEZ-162", true},
         {"JENNY-4-YOU", false},
         // Two words: a loose phrase wants a common first word and a known

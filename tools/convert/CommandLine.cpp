@@ -56,7 +56,8 @@ Options:
                        of four letters or more that runs up to 4 letters
                        past it (1-800-MATTRESS): those letters are not
                        dialled. Lines that leave most digits as digits or
-                       hold only short words are left out; when all would,
+                       hold only short words are left out, and lines much
+                       worse than the first; when all would,
                        "no memorable phoneword for TEXT" goes to standard
                        error (exit status 1). Up to 40 digits.
       --top N          with --suggest: print at most N, from 1 to 1000
