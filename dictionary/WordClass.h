@@ -1,8 +1,7 @@
 #pragma once
 
 // The word classes of a dictionary word, as one byte of bits: the open
-// classes from WordNet, those that hold a real share of the word's tagged
-// uses (GOOD: adjective, not noun), the closed ones from a short reviewed list
+// classes from WordNet, the closed ones from a short reviewed list
 // (resources/words/closed-classes.txt).  dict.dat, keyloom-dict and the
 // ranking share these values, so they never change meaning; a word may
 // carry several (CALL: noun and verb; THAT: determiner, pronoun, conjunction).

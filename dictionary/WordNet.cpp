@@ -657,30 +657,4 @@ void TWordNet::ForEachException(
     });
 }
 
-void TWordNet::ForEachTaggedCount(
-    const std::function<void(std::string_view, TPartOfSpeech, std::uint32_t)>& visit) {
-    const auto path = folder_ / "cntlist.rev";
-    if (!std::filesystem::exists(path)) {
-        return;
-    }
-    ForEachLine(path, [&](std::string_view line) {
-        // "good%3:00:01:: 1 190": lemma%ss_type:..., sense number, count.
-        const auto tokens = Tokens(line);
-        const auto percent = tokens.empty() ? std::string_view::npos : tokens[0].find('%');
-        const char type = percent != std::string_view::npos && percent + 1 < tokens[0].size()
-                              ? tokens[0][percent + 1]
-                              : '\0';
-        std::uint32_t count = 0;
-        const auto* end = tokens.size() == 3 ? tokens[2].data() + tokens[2].size() : nullptr;
-        if (end == nullptr || type < '1' || type > '5' ||
-            std::from_chars(tokens[2].data(), end, count).ptr != end) {
-            Damaged(path.string());
-        }
-        constexpr TPartOfSpeech kOfType[] = {TPartOfSpeech::Noun, TPartOfSpeech::Verb,
-                                             TPartOfSpeech::Adjective, TPartOfSpeech::Adverb,
-                                             TPartOfSpeech::Adjective};
-        visit(tokens[0].substr(0, percent), kOfType[type - '1'], count);
-    });
-}
-
 }  // namespace keyloom::wordnet

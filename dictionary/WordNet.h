@@ -148,14 +148,6 @@ class TWordNet : public TSynsetSource {
         TPartOfSpeech pos,
         const std::function<void(std::string_view, const std::vector<std::string>&)>& visit);
 
-    // Every line of cntlist.rev, how often one sense of a lemma was tagged
-    // in WordNet's semantic concordance: the lemma, its part of speech
-    // (satellites as adjectives) and the count.  Nothing when the folder has
-    // no such file (it is optional); a line without a sense key and a count
-    // raises as damaged.
-    void ForEachTaggedCount(
-        const std::function<void(std::string_view, TPartOfSpeech, std::uint32_t)>& visit);
-
   private:
     class SortedFile;
     SortedFile& Index(TPartOfSpeech pos);

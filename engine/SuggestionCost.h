@@ -35,7 +35,7 @@ struct TRankWeights {
     long topic = 400;              // a word of the topic, the closest
     // The phrase made with the next group (negative: a phrase people say).
     long adjectiveNoun = -60;    // RED CROSS
-    long verbNoun = -60;         // GOT JUNK
+    long verbNoun = -40;         // GOT JUNK
     long determinerNoun = -120;  // MY APPLE, TWO MEN
     long callName = -100;        // GO FEDEX, ASK USPS
     long nounNoun = -40;         // PET FOOD

@@ -3,8 +3,6 @@
 
 #include "tools/dict/WordClasses.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
@@ -86,57 +84,6 @@ TEST(TWordClasses, OpenClassesCountInflectedFormsThroughMorphy) {
     }
 }
 
-// A class whose senses hold a sliver of the word's tagged uses is left
-// out once the corpus has seen the word often enough.
-TEST(TWordClasses, OpenClassesAreThoseOfARealShareOfTaggedUses) {
-    testing::TTempDir dir;
-    const auto both = [](const char* word) {
-        return std::vector<testing::TFixtureSynset>{
-            {std::string(word) + ".n", TPartOfSpeech::Noun, {word}, {}, "a thing"},
-            {std::string(word) + ".a", TPartOfSpeech::Adjective, {word}, {}, "a quality"}};
-    };
-    std::vector<testing::TFixtureSynset> synsets;
-    for (const auto* word : {"good", "fair", "thin", "rare", "even"}) {
-        const auto two = both(word);
-        synsets.insert(synsets.end(), two.begin(), two.end());
-    }
-    testing::WriteWordNet(dir.Path(), synsets);
-    // Sense keys: 1 noun, 3 adjective, 5 a satellite, counted as adjective.
-    std::ofstream(dir.Path() / "cntlist.rev")
-        << "good%1:07:00:: 1 8\ngood%3:00:01:: 1 90\ngood%5:00:00:nice:00 2 2\n"
-        << "fair%1:07:00:: 1 10\nfair%3:00:01:: 1 90\n"
-        << "thin%1:07:00:: 1 1\nthin%3:00:01:: 1 8\n"
-        << "even%3:00:01:: 1 40\n";
-    wordnet::TWordNet wordnet(dir.Path());
-    TWordClasses classes(wordnet, "");
-    const struct {
-        const char* word;
-        TMask mask;
-    } cases[] = {
-        {"GOOD", kAdjective},          // 8 of 100: a sliver
-        {"FAIR", kNoun | kAdjective},  // 10 of 100: a share
-        {"THIN", kNoun | kAdjective},  // 9 uses in all say too little
-        {"RARE", kNoun | kAdjective},  // never tagged
-        {"EVEN", kAdjective},          // no noun use tagged among 40
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.word);
-        EXPECT_EQ(+classes.Of(c.word), +c.mask);
-    }
-}
-
-TEST(TWordClasses, ADamagedCountListIsRefused) {
-    for (const char* line :
-         {"good 1 8", "good%9:07:00:: 1 8", "good%1:07:00:: 1", "good%1:07:00:: 1 x"}) {
-        SCOPED_TRACE(line);
-        testing::TTempDir dir;
-        testing::WriteWordNet(dir.Path(), {{"good", TPartOfSpeech::Noun, {"good"}, {}, "a thing"}});
-        std::ofstream(dir.Path() / "cntlist.rev") << line << "\n";
-        wordnet::TWordNet wordnet(dir.Path());
-        EXPECT_THROW(TWordClasses(wordnet, ""), Exception);
-    }
-}
-
 TEST(TWordClasses, RealWordNetGivesTheClassesPeopleExpect) {
     wordnet::TWordNet wordnet(KEYLOOM_WORDNET_DIR);
     TWordClasses classes(wordnet);
@@ -146,13 +93,8 @@ TEST(TWordClasses, RealWordNetGivesTheClassesPeopleExpect) {
         TMask hasNot;
     };
     const Case cases[] = {
-        // By use: CALL is a verb, FLOWER a noun, GOOD an adjective, though
-        // WordNet files senses of the other class too.
-        {"CALLS", kVerb, kNoun | kAdjective | kAdverb | kClosed},
-        {"FLOWERS", kNoun, kVerb | kAdjective | kAdverb | kClosed},
-        {"GOOD", kAdjective, kNoun},
-        {"NEW", kAdjective, kNoun},
-        {"JUNK", kNoun | kVerb, kClosed},
+        {"CALLS", kNoun | kVerb, kAdjective | kAdverb | kClosed},
+        {"FLOWERS", kNoun | kVerb, kAdjective | kAdverb | kClosed},
         {"PLUMBER", kNoun, kVerb | kClosed},
         {"QUICKLY", kAdverb, kNoun | kVerb | kClosed},
         {"HAPPIER", kAdjective, kNoun | kVerb},

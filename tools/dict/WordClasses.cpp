@@ -17,12 +17,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Fewer tagged uses than this say too little to leave a class out...
-constexpr std::uint32_t kTaggedEnough = 10;
-// ...and with enough, a class is kept when its senses hold at least this
-// share of them, in percent.
-constexpr std::uint32_t kUseShare = 10;
-
 }  // namespace
 
 std::map<std::string, wordclass::TMask> ParseClosedClasses(std::string_view text) {
@@ -72,58 +66,36 @@ TWordClasses::TWordClasses(wordnet::TWordNet& wordnet, std::string_view closedCl
                                      known.insert(known.end(), bases.begin(), bases.end());
                                  });
     }
-    wordnet.ForEachTaggedCount(
-        [&](std::string_view lemma, wordnet::TPartOfSpeech pos, std::uint32_t count) {
-            tagged_[std::string(lemma)][static_cast<std::size_t>(pos)] += count;
-        });
 }
 
-std::string TWordClasses::LemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const {
+bool TWordClasses::IsLemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const {
     const auto& lemmas = lemmas_[static_cast<std::size_t>(pos)];
-    std::string key(word);
+    const std::string key(word);
     if (lemmas.contains(key)) {
-        return key;
+        return true;
     }
     const auto& exceptions = exceptions_[static_cast<std::size_t>(pos)];
     if (const auto found = exceptions.find(key); found != exceptions.end()) {
         for (const auto& base : found->second) {
             if (lemmas.contains(base)) {
-                return base;
+                return true;
             }
         }
     }
-    for (auto& form : wordnet::DetachmentCandidates(word, pos)) {
+    for (const auto& form : wordnet::DetachmentCandidates(word, pos)) {
         if (lemmas.contains(form)) {
-            return std::move(form);
+            return true;
         }
     }
-    return {};
+    return false;
 }
 
 wordclass::TMask TWordClasses::Of(std::string_view word) const {
     auto key = wordnet::LemmaKey(word);
     wordclass::TMask mask = wordclass::kNone;
-    std::array<std::uint32_t, 4> uses{};
     for (const auto pos : wordnet::kPartsOfSpeech) {
-        const auto i = static_cast<std::size_t>(pos);
-        const auto lemma = LemmaOf(key, pos);
-        if (lemma.empty()) {
-            continue;
-        }
-        mask |= kBitOf[i];
-        if (const auto found = tagged_.find(lemma); found != tagged_.end()) {
-            uses[i] = found->second[i];
-        }
-    }
-    std::uint32_t total = 0;
-    for (const auto n : uses) {
-        total += n;
-    }
-    if (total >= kTaggedEnough) {
-        for (std::size_t i = 0; i < uses.size(); ++i) {
-            if (100 * uses[i] < kUseShare * total) {
-                mask &= static_cast<wordclass::TMask>(~kBitOf[i]);
-            }
+        if (IsLemmaOf(key, pos)) {
+            mask |= kBitOf[static_cast<std::size_t>(pos)];
         }
     }
     for (auto& c : key) {

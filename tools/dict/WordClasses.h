@@ -8,14 +8,8 @@
 // WordNet also files rare senses of function words (A and I as nouns, IN
 // as an adjective), so a word with a closed class is best read by that class
 // first.
-//
-// A word is of an open class by its use, not by any sense WordNet files:
-// where the tagged corpus (cntlist.rev) has seen the word often enough, a
-// class whose senses hold only a sliver of its tagged uses is left out
-// (GOOD is an adjective, not a noun; CALL a verb).
 
 #include <array>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,12 +41,9 @@ class TWordClasses {
     wordclass::TMask Of(std::string_view word) const;
 
   private:
-    // The lemma of pos the word is a form of, itself first; empty for none.
-    std::string LemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const;
+    bool IsLemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const;
 
     std::array<std::unordered_set<std::string>, 4> lemmas_;
-    // Tagged uses of each lemma's senses, by part of speech.
-    std::unordered_map<std::string, std::array<std::uint32_t, 4>> tagged_;
     std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> exceptions_;
     std::map<std::string, wordclass::TMask> closed_;
 };
