@@ -4,7 +4,10 @@
 
 #include <QBuffer>
 #include <QDBusConnection>
+#include <QFontDatabase>
 #include <QImageReader>
+
+#include "platform/DesignFont.h"
 
 namespace keyloom {
 
@@ -22,12 +25,20 @@ void LoadImagePlugins() {
 }  // namespace
 
 // All are safe from any thread: fontconfig keeps one configuration for the
-// process, Qt loads plugins under a lock, and its bus connections live in a
-// thread of their own.
+// process, Qt's font database and plugin loader work under locks, and its
+// bus connections live in a thread of their own.  The fonts have a thread
+// of their own, as the window asks for the font and the first picture at
+// about the same moment.
 TWarmUp::TWarmUp()
-    : thread_([application = ready_.get_future()]() mutable {
+    : fonts_([application = ready_]() {
           FcInit();
-          const std::function<void()> prepare = application.get();
+          PrepareDesignFont(true);
+          if (application.get()) {
+              QFontDatabase::families();
+          }
+      }),
+      thread_([application = ready_]() {
+          const std::function<void()>& prepare = application.get();
           if (prepare) {
               LoadImagePlugins();
               QDBusConnection::sessionBus();
@@ -46,14 +57,15 @@ void TWarmUp::Finish() {
     // Never told of an application (it failed to start): nothing to connect.
     if (!told_) {
         told_ = true;
-        ready_.set_value({});
+        tell_.set_value({});
     }
     thread_.join();
+    fonts_.join();
 }
 
 void TWarmUp::ApplicationReady(std::function<void()> prepare) {
     told_ = true;
-    ready_.set_value(prepare ? std::move(prepare) : [] {});
+    tell_.set_value(prepare ? std::move(prepare) : [] {});
 }
 
 }  // namespace keyloom
