@@ -25,7 +25,11 @@ QString fontconfigFamily;
 bool toldBeforeApplication = false;
 std::once_flag fontconfigTold;
 
+// Reads fontconfig's configuration first, inside the once: a thread that
+// comes second waits for it, where fontconfig would let each that found no
+// configuration read one of its own.
 void TellFontconfig(bool beforeApplication) {
+    FcInit();
     toldBeforeApplication = beforeApplication;
     const auto* file = reinterpret_cast<const FcChar8*>(kMsSansSerifFile);
     if (!FcConfigAppFontAddFile(nullptr, file)) {

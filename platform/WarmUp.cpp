@@ -1,7 +1,5 @@
 #include "platform/WarmUp.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QBuffer>
 #include <QDBusConnection>
 #include <QFontDatabase>
@@ -24,14 +22,13 @@ void LoadImagePlugins() {
 
 }  // namespace
 
-// All are safe from any thread: fontconfig keeps one configuration for the
-// process, Qt's font database and plugin loader work under locks, and its
-// bus connections live in a thread of their own.  The fonts have a thread
-// of their own, as the window asks for the font and the first picture at
-// about the same moment.
+// All are safe from any thread: fontconfig's configuration is read once,
+// as the design font is told of, Qt's font database and plugin loader work
+// under locks, and its bus connections live in a thread of their own.  The
+// fonts have a thread of their own, as the window asks for the font and the
+// first picture at about the same moment.
 TWarmUp::TWarmUp()
     : fonts_([application = ready_]() {
-          FcInit();
           PrepareDesignFont(true);
           if (application.get()) {
               QFontDatabase::families();
