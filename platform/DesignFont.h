@@ -12,5 +12,12 @@ namespace keyloom {
 QFont DesignFont();
 // The same for a screen of the given scale (device pixels a pixel).
 QFont DesignFont(qreal scale);
+// Tells fontconfig of the bitmap font's file, once in the process; safe
+// from any thread.  The first DesignFont() does it where nothing did
+// before.  Asked by a caller that began before the application existed
+// (Qt fills its font database from fontconfig once one does, and the first
+// DesignFont() waits for this), the database will hold the font, and
+// DesignFont() need not fill it to look.
+void PrepareDesignFont(bool beforeApplication);
 
 }  // namespace keyloom

@@ -1,10 +1,11 @@
 #include "platform/WarmUp.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QBuffer>
 #include <QDBusConnection>
+#include <QFontDatabase>
 #include <QImageReader>
+
+#include "platform/DesignFont.h"
 
 namespace keyloom {
 
@@ -21,13 +22,20 @@ void LoadImagePlugins() {
 
 }  // namespace
 
-// All are safe from any thread: fontconfig keeps one configuration for the
-// process, Qt loads plugins under a lock, and its bus connections live in a
-// thread of their own.
+// All are safe from any thread: fontconfig's configuration is read once,
+// as the design font is told of, Qt's font database and plugin loader work
+// under locks, and its bus connections live in a thread of their own.  The
+// fonts have a thread of their own, as the window asks for the font and the
+// first picture at about the same moment.
 TWarmUp::TWarmUp()
-    : thread_([application = ready_.get_future()]() mutable {
-          FcInit();
-          const std::function<void()> prepare = application.get();
+    : fonts_([application = ready_]() {
+          PrepareDesignFont(true);
+          if (application.get()) {
+              QFontDatabase::families();
+          }
+      }),
+      thread_([application = ready_]() {
+          const std::function<void()>& prepare = application.get();
           if (prepare) {
               LoadImagePlugins();
               QDBusConnection::sessionBus();
@@ -46,14 +54,15 @@ void TWarmUp::Finish() {
     // Never told of an application (it failed to start): nothing to connect.
     if (!told_) {
         told_ = true;
-        ready_.set_value({});
+        tell_.set_value({});
     }
     thread_.join();
+    fonts_.join();
 }
 
 void TWarmUp::ApplicationReady(std::function<void()> prepare) {
     told_ = true;
-    ready_.set_value(prepare ? std::move(prepare) : [] {});
+    tell_.set_value(prepare ? std::move(prepare) : [] {});
 }
 
 }  // namespace keyloom

@@ -1,10 +1,10 @@
 #pragma once
 
 // Work the window's first showing waits for but need not do itself: the
-// font configuration, the image format plugins and the session bus
-// connection (the accessibility bridge asks for it).  A thread of its own
-// does them while the application and the window are being built; Qt then
-// finds them ready.
+// font configuration with the design font and Qt's font database, the
+// image format plugins and the session bus connection (the accessibility
+// bridge asks for it).  Two threads do them while the application and the
+// window are being built; Qt then finds them ready.
 
 #include <functional>
 #include <future>
@@ -14,22 +14,26 @@ namespace keyloom {
 
 class TWarmUp {
   public:
-    // Reads the font configuration at once, before the application exists.
+    // Reads the font configuration and the design font at once, before the
+    // application exists.
     TWarmUp();
     ~TWarmUp();
     TWarmUp(const TWarmUp&) = delete;
     TWarmUp& operator=(const TWarmUp&) = delete;
 
-    // Once the application object exists: loads the image format plugins,
-    // connects to the session bus, then runs the caller's own preparation.
+    // Once the application object exists: fills Qt's font database, and
+    // beside it loads the image format plugins, connects to the session bus,
+    // then runs the caller's own preparation.
     void ApplicationReady(std::function<void()> prepare = {});
-    // Waits for the thread; to be called while the application still
+    // Waits for the threads; to be called while the application still
     // exists.  The destructor calls it too.
     void Finish();
 
   private:
-    std::promise<std::function<void()>> ready_;
+    std::promise<std::function<void()>> tell_;
+    std::shared_future<std::function<void()>> ready_ = tell_.get_future().share();
     bool told_ = false;
+    std::thread fonts_;
     std::thread thread_;
 };
 
