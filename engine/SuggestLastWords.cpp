@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/PhraseCost.h"
+#include "engine/SuggestCollocations.h"
 
 namespace keyloom::detail {
 namespace {
@@ -44,7 +45,8 @@ constexpr std::size_t kLastWordTables = 4;
 void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
                    TRanks ranks, const TTopic* topic, std::vector<TGroupWord>& words) {
     const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
-    auto found = dictionary.WordsRunningPast(group, kMaxSpill);
+    auto found = SuggestionWordsRunningPast(dictionary, SuggestionCollocations(dictionary, options),
+                                            group, kMaxSpill);
     std::erase_if(found, [&](const TFoundWord& word) { return word.text.size() < atLeast; });
     AddWords(found, group.size(), options, ranks, topic, words);
 }

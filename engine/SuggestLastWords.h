@@ -39,6 +39,9 @@ void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSugge
 // What scoring a word depends on besides the word and its group.
 struct TScoring {
     std::uint64_t dictionary = 0;  // TDictionary::Serial
+    // Its suggestion-only words; SuggestionCollocations keeps each file for
+    // the process.
+    const TCollocations* words = nullptr;
     TRankWeights weights;
     const TTopic* topic = nullptr;  // SuggestionTopic keeps each for the process
     std::size_t minWordLength = 0;

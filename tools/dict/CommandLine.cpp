@@ -58,12 +58,20 @@ info   prints the header texts, the word count, the record size, how many
 
 phrases writes WordNet's two-word collocations whose words are letters
        only (HOT TUB, RED CROSS, PET FOOD) as a sorted text file, one
-       "FIRST SECOND" a line: the phrases the suggestions prefer.
+       "FIRST SECOND" a line: the phrases the suggestions prefer. With
+       --dictionary it also writes the words only the suggestions use,
+       which that dictionary lacks: the built-in list's brands and
+       abbreviations (GEICO, IHOP) and, with --scowl, SCOWL's contractions
+       with the apostrophe dropped (DONT, CANT, IM), save those that are
+       already a word (WE'RE: WERE) or read badly (a built-in list).
 
   -o, --output=FILE           write to FILE (default phrases.dat)
       --wordnet=DIR           WordNet's files (default /usr/share/wordnet,
                               Debian package wordnet-base)
       --dictionary=FILE       keep only the pairs of words FILE holds
+      --scowl=DIR             read SCOWL's contractions in DIR
+      --variety=NAME          their spelling, as for build (default american)
+      --max-level=N           contractions up to level N (default 50)
 
   -h, --help                  show this help and exit
   -V, --version               show the version and exit
@@ -73,7 +81,7 @@ Examples:
   keyloom-dict build --scowl /usr/share/dict/scowl --max-level 50 -o dict.dat
   keyloom-dict build --encoding latin1 -o dict-fr.dat mots.txt
   keyloom-dict info dict.dat
-  keyloom-dict phrases --dictionary dict.dat -o phrases.dat
+  keyloom-dict phrases --dictionary dict.dat --scowl /usr/share/dict/scowl -o phrases.dat
 
 Exit status: 0 on success, 1 when standard output could not be written,
 2 on any other error (the message on standard error).
@@ -128,6 +136,9 @@ constexpr option kBuildOptions[] = {
 constexpr option kPhrasesOptions[] = {{"output", required_argument, nullptr, 'o'},
                                       {"wordnet", required_argument, nullptr, kWordNet},
                                       {"dictionary", required_argument, nullptr, kDictionary},
+                                      {"scowl", required_argument, nullptr, kScowl},
+                                      {"variety", required_argument, nullptr, kVariety},
+                                      {"max-level", required_argument, nullptr, kMaxLevel},
                                       {"help", no_argument, nullptr, 'h'},
                                       {"version", no_argument, nullptr, 'V'},
                                       {nullptr, 0, nullptr, 0}};
@@ -206,6 +217,15 @@ TCommandLine ParsePhrases(const std::vector<std::string>& args) {
                 break;
             case kDictionary:
                 line.phrases.dictionary = optarg;
+                break;
+            case kScowl:
+                line.phrases.scowlFolder = optarg;
+                break;
+            case kVariety:
+                line.phrases.variety = optarg;
+                break;
+            case kMaxLevel:
+                line.phrases.maxLevel = ParseNumber(optarg, "--max-level", 95);
                 break;
             case 'h':
                 return {TCommand::Help, {}, {}};
