@@ -10,6 +10,7 @@
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/Suggest.h"
+#include "engine/SuggestCollocations.h"
 #include "engine/SuggestExplain.h"
 #include "engine/SuggestFiller.h"
 #include "engine/SuggestText.h"
@@ -128,11 +129,13 @@ void Enumerate(TDictionary& dictionary, const std::string& digits,
             Enumerate(dictionary, digits, cutBefore, j, sofar, options, out);
             sofar.pop_back();
         }
-        auto words = dictionary.LeveledWordsOf(group);
+        TCollocations* const phrases = SuggestionCollocations(dictionary, options);
+        auto words = SuggestionWordsOf(dictionary, phrases, group);
         const bool spill = options.spill == TSpill::Always ||
                            (options.spill == TSpill::UnlessLocal && n > kLocalDigits);
         if (j == n && spill) {
-            for (const auto& found : dictionary.WordsRunningPast(group, kMaxSpill)) {
+            for (const auto& found :
+                 SuggestionWordsRunningPast(dictionary, phrases, group, kMaxSpill)) {
                 if (found.text.size() >= kMinSpillWord || group.size() >= kMinSpillWord) {
                     words.push_back(found);
                 }
@@ -217,7 +220,10 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
     testing::TTempDir dir;
     TCollocations collocations(dir.Write(
         "phrases.dat", std::string(kCollocationFileHeader) +
-                           "\nA BED\nACE BEAD\nBAD DAD\nBE FED\nBED BAD\nCAB BED\nDEAD ACE\n"));
+                           // Words only the suggestions use, looked up beside the dictionary's:
+                           // a noun, a listed brand and a long verb that runs past a number.
+                           "\n+BAA 20 0 44 1 0\n+CADE 0 1 0 1 5\n+BEADED 35 0 30 2 0\n"
+                           "A BED\nACE BEAD\nBAD DAD\nBE FED\nBED BAD\nCAB BED\nDEAD ACE\n"));
     testing::TLeveledDictionary fixture({
         {"A", 10, false, 62, wc::kDeterminer},
         {"AB", 20, false, 40, wc::kNoun},  // opens no phrase: never used
