@@ -175,6 +175,14 @@ TEST(SuggestionWords, BundledDontIsSuggestedWhereAPhraseFitsAndNeverConverted) {
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, c.out) << c.args.back();
     }
+    // keyloom-dict info says where each word is.
+    const auto info = testing::RunProgram(
+        KEYLOOM_DICT, {"info", KEYLOOM_BUNDLED_DICT, "dont", "CALL", "WERE", "XQZ"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    for (const char* line : {"\nDONT: suggestion-only, in ", "\nCALL: in the dictionary, level 10",
+                             "\nWERE: in the dictionary, ", "\nXQZ: not in the dictionary\n"}) {
+        EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
+    }
     const auto five = testing::RunProgram(
         KEYLOOM_CONVERT, {"--dict", KEYLOOM_BUNDLED_DICT, "--suggest", "--top", "5", "3668"});
     EXPECT_NE(("\n" + five.out).find("\nDONT\n"), std::string::npos) << five.out;

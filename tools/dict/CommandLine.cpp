@@ -9,7 +9,7 @@ namespace keyloom::wordlist {
 const char* const kUsage = R"(Usage:
   keyloom-dict build [OPTION]... WORDLIST...
   keyloom-dict build [OPTION]... --scowl DIR
-  keyloom-dict info FILE
+  keyloom-dict info FILE [WORD]...
   keyloom-dict phrases [OPTION]...
   keyloom-dict --help | --version
 
@@ -54,7 +54,10 @@ build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
 info   prints the header texts, the word count, the record size, how many
        records the file really holds and, when it carries levels, how many
        words each level has and how many each frequency (Zipf value: log10
-       of the uses in a billion words).
+       of the uses in a billion words); with phrases.dat beside FILE, how
+       many words only the suggestions use. For each WORD it says whether
+       the dictionary holds it, or phrases.dat as suggestion-only (Convert
+       never lists it), or neither, with its level and frequency.
 
 phrases writes WordNet's two-word collocations whose words are letters
        only (HOT TUB, RED CROSS, PET FOOD) as a sorted text file, one
@@ -80,7 +83,7 @@ Examples:
   keyloom-dict build -o dict.dat /usr/share/dict/american-english
   keyloom-dict build --scowl /usr/share/dict/scowl --max-level 50 -o dict.dat
   keyloom-dict build --encoding latin1 -o dict-fr.dat mots.txt
-  keyloom-dict info dict.dat
+  keyloom-dict info dict.dat DONT GEICO
   keyloom-dict phrases --dictionary dict.dat --scowl /usr/share/dict/scowl -o phrases.dat
 
 Exit status: 0 on success, 1 when standard output could not be written,
@@ -276,10 +279,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return {c == 'h' ? TCommand::Help : TCommand::Version, {}, {}};
         }
         const auto files = infoGetopt.Rest();
-        if (files.size() != 1) {
+        if (files.empty()) {
             throw UsageError("info needs exactly one dictionary file.");
         }
-        return {TCommand::Info, {}, files[0]};
+        TCommandLine line{TCommand::Info, {}, files[0]};
+        line.infoWords.assign(files.begin() + 1, files.end());
+        return line;
     }
     throw UsageError("Unknown command \"" + rest[0] + "\".");
 }
