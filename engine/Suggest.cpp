@@ -389,7 +389,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 }
                 last[i] = &table->For(dictionary, group, options, ranks, topic);
             } else if (j == n && spill) {
-                AddSpillWords(dictionary, group, options, ranks, topic, found);
+                AddSpillWords(dictionary, collocations, group, options, ranks, topic, found);
             }
             Unique(found);
             if (collocations != nullptr && j < n) {
