@@ -36,7 +36,7 @@ TCollocations* SuggestionCollocations(const TDictionary& dictionary,
 std::vector<TFoundWord> SuggestionWordsOf(TDictionary& dictionary, TCollocations* collocations,
                                           std::string_view group) {
     auto words = dictionary.LeveledWordsOf(group);
-    if (collocations != nullptr) {
+    if (collocations != nullptr && dictionary.HasRanks()) {
         const auto only = collocations->WordsOf(group);
         words.insert(words.end(), only.begin(), only.end());
     }
@@ -47,7 +47,7 @@ std::vector<TFoundWord> SuggestionWordsRunningPast(TDictionary& dictionary,
                                                    TCollocations* collocations,
                                                    std::string_view group, std::size_t maxExtra) {
     auto words = dictionary.WordsRunningPast(group, maxExtra);
-    if (collocations != nullptr) {
+    if (collocations != nullptr && dictionary.HasRanks()) {
         const auto only = collocations->WordsRunningPast(group, maxExtra);
         words.insert(words.end(), only.begin(), only.end());
     }

@@ -15,7 +15,9 @@ TCollocations* SuggestionCollocations(const TDictionary& dictionary,
                                       const TSuggestOptions& options);
 
 // The words the suggestions may use for the group: the dictionary's and
-// the phrase file's suggestion-only ones.
+// the phrase file's suggestion-only ones.  Those are ranked as the records
+// of an English dictionary with frequencies, classes and flags are, so a
+// dictionary without them (a plain list, another language's) gets none.
 std::vector<TFoundWord> SuggestionWordsOf(TDictionary& dictionary, TCollocations* collocations,
                                           std::string_view group);
 // The same for TDictionary::WordsRunningPast.

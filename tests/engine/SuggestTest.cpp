@@ -7,6 +7,7 @@
 
 #include "ExampleDictionary.h"
 #include "dictionary/Collocations.h"
+#include "engine/ConvertOutcome.h"
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/Suggest.h"
@@ -709,6 +710,42 @@ TEST(Suggest, TheShownListReadsCollocationsBesideTheDictionary) {
     };
     EXPECT_TRUE(firstIsMemorable(true));
     EXPECT_FALSE(firstIsMemorable(false));
+}
+
+// The phrase file's own words (DONT) join the words of a dictionary ranked
+// as theirs are, never those of a plain list such as another language's,
+// and Convert never sees them.
+TEST(Suggest, SuggestionOnlyWordsJoinARankedDictionaryAlone) {
+    const std::string phrases =
+        std::string(kCollocationFileHeader) + "\n+DONT 10 0 68 128 0\n+FONTS 35 0 30 1 0\n";
+    testing::TLeveledDictionary ranked({{"CUT", 10, false, 50, wc::kNoun | wc::kVerb}});
+    ranked.dir.Write(kCollocationFileName, phrases);
+    testing::TOpenedDictionary plain({"CUT"});
+    plain.dir.Write(kCollocationFileName, phrases);
+    struct Case {
+        TDictionary& dictionary;
+        TSpill spill;
+        const char* digits;
+        TLines texts;
+    };
+    const Case cases[] = {
+        {ranked.dictionary, TSpill::Never, "3668288", {"DONT-CUT"}},
+        {ranked.dictionary, TSpill::Always, "3668", {"DONT", "FONTS"}},
+        {plain.dictionary, TSpill::Never, "3668288", {}},
+        {plain.dictionary, TSpill::Always, "3668", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.digits) + (&c.dictionary == &plain.dictionary ? " plain" : ""));
+        TLines texts;
+        for (const auto& s : SuggestPhonewords(c.dictionary, c.digits, Options(5, c.spill))) {
+            if (s.text.find_first_of("0123456789") == std::string::npos) {
+                texts.push_back(s.text);
+            }
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
+    EXPECT_TRUE(ranked.dictionary.WordsOf("3668").empty());
+    EXPECT_TRUE(ConvertOutcomeOf(ranked.dictionary, "3668").results.empty());
 }
 
 TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {
