@@ -18,6 +18,7 @@
 
 #include "base/DictionaryFormat.h"
 #include "engine/Keypad.h"
+#include "engine/SuggestCollocations.h"
 #include "engine/SuggestText.h"
 #include "engine/SuggestionCost.h"
 
@@ -61,7 +62,10 @@ std::string Unspaced(std::string text) {
 // lead ("1-800-"), empty for a local number.
 // What the dictionary says of a word of a suggestion: its record.
 keyloom::TFoundWord Record(keyloom::TDictionary& dictionary, const std::string& word) {
-    for (const auto& found : dictionary.LeveledWordsOf(keyloom::LettersToDigits(word))) {
+    keyloom::TCollocations* const phrases =
+        keyloom::SuggestionCollocations(dictionary, keyloom::TSuggestOptions{});
+    for (const auto& found :
+         keyloom::SuggestionWordsOf(dictionary, phrases, keyloom::LettersToDigits(word))) {
         if (found.text == word) {
             return found;
         }

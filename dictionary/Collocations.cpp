@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <utility>
 
+#include "base/KeypadTable.h"
 #include "base/StartAhead.h"
 
 namespace keyloom {
@@ -93,6 +96,55 @@ bool SameText(std::string_view stored, std::string_view word) {
     return true;
 }
 
+// A number of a word line up to its next space; nothing unless it is
+// 0 ... limit.
+std::optional<std::uint8_t> NumberAt(std::string_view& rest, unsigned limit) {
+    const auto end = std::min(rest.find(' '), rest.size());
+    unsigned value = 0;
+    const auto [at, error] = std::from_chars(rest.data(), rest.data() + end, value);
+    if (end == 0 || error != std::errc{} || at != rest.data() + end || value > limit) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return static_cast<std::uint8_t>(value);
+}
+
+// "+WORD LEVEL NAME FREQUENCY CLASSES FLAGS", without its "+"; nothing when
+// malformed.
+std::optional<TFoundWord> ParseWordLine(std::string_view line) {
+    const auto space = line.find(' ');
+    if (space == 0 || space == std::string_view::npos ||
+        !std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(space),
+                     [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        return std::nullopt;
+    }
+    TFoundWord word;
+    word.text = line.substr(0, space);
+    auto rest = line.substr(space + 1);
+    const auto level = NumberAt(rest, 255);
+    const auto name = NumberAt(rest, 1);
+    const auto frequency = NumberAt(rest, 255);
+    const auto classes = NumberAt(rest, 255);
+    const auto flags = NumberAt(rest, 255);
+    if (!flags || !rest.empty() || line.back() == ' ') {
+        return std::nullopt;
+    }
+    word.level = *level;
+    word.name = *name != 0;
+    word.frequency = *frequency;
+    word.classes = *classes;
+    word.flags = *flags;
+    return word;
+}
+
+std::string KeysOf(std::string_view word) {
+    std::string keys;
+    for (const char c : word) {
+        keys += KeyOf(c);
+    }
+    return keys;
+}
+
 }  // namespace
 
 TCollocations::TCollocations(std::string path) : path_(std::move(path)) {}
@@ -141,10 +193,17 @@ void TCollocations::LoadLocked() {
     const auto damaged = [&] {
         return Exception("The phrase file \"" + path_ + "\" is not one of Keyloom's.");
     };
+    if (text_.starts_with(kOldCollocationFileHeader)) {
+        text_.clear();
+        throw Exception("The phrase file \"" + path_ +
+                        "\" is of an older Keyloom, without the suggestion-only words; make it "
+                        "again with keyloom-dict phrases.");
+    }
     if (!text_.starts_with(kCollocationFileHeader)) {
         text_.clear();
         throw damaged();
     }
+    std::vector<TFoundWord> words;
     // One pass over each line checks it, hashes it as Hash does and files
     // where it starts; no other copy of the pairs is made.
     const auto lines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
@@ -161,9 +220,18 @@ void TCollocations::LoadLocked() {
     const char* const end = begin + text_.size();
     for (const char* p = begin; p < end;) {
         const char* const start = p;
-        if (*p == '#') {
+        if (*p == '#' || *p == '+') {
             p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             p = p == nullptr ? end : p + 1;
+            if (*start == '+') {
+                const auto word = ParseWordLine(
+                    {start + 1, static_cast<std::size_t>(p - start - 1 - (p[-1] == '\n'))});
+                if (!word) {
+                    text_.clear();
+                    throw damaged();
+                }
+                words.push_back(*word);
+            }
             continue;
         }
         std::uint64_t hash = kFnvBasis;
@@ -208,6 +276,12 @@ void TCollocations::LoadLocked() {
     slots_ = std::move(slots);
     firstSlots_ = std::move(firstSlots);
     secondSlots_ = std::move(secondSlots);
+    byKeys_.clear();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        byKeys_.emplace_back(KeysOf(words[i].text), static_cast<std::uint32_t>(i));
+    }
+    std::sort(byKeys_.begin(), byKeys_.end());
+    words_ = std::move(words);
     loaded_.store(true, std::memory_order_release);
 }
 
@@ -265,6 +339,41 @@ bool TCollocations::IsSecondWord(std::string_view word) {
 std::size_t TCollocations::Count() {
     Load();
     return count_;
+}
+
+std::vector<TFoundWord> TCollocations::WordsOf(std::string_view digits) {
+    return WordsExtending(digits, 0, 0);
+}
+
+std::vector<TFoundWord> TCollocations::WordsRunningPast(std::string_view digits,
+                                                        std::size_t maxExtra) {
+    return WordsExtending(digits, 1, maxExtra);
+}
+
+std::vector<TFoundWord> TCollocations::WordsExtending(std::string_view digits, std::size_t least,
+                                                      std::size_t most) {
+    if (!loaded_.load(std::memory_order_acquire)) {
+        Load();
+    }
+    // Keys that start with the digits follow them in sorted order.
+    std::vector<TFoundWord> found;
+    auto at =
+        std::lower_bound(byKeys_.begin(), byKeys_.end(), digits,
+                         [](const auto& entry, std::string_view d) { return entry.first < d; });
+    for (; at != byKeys_.end() && at->first.starts_with(digits); ++at) {
+        const auto extra = at->first.size() - digits.size();
+        if (extra >= least && extra <= most) {
+            found.push_back(words_[at->second]);
+        }
+    }
+    return found;
+}
+
+const std::vector<TFoundWord>& TCollocations::SuggestionWords() {
+    if (!loaded_.load(std::memory_order_acquire)) {
+        Load();
+    }
+    return words_;
 }
 
 }  // namespace keyloom

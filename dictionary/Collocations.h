@@ -2,8 +2,13 @@
 
 // WordNet's two-word collocations (HOT TUB, RED CROSS, PET FOOD): pairs of
 // words that make one unit, read from the file keyloom-dict phrases writes
-// beside dict.dat.  That file is text: a header line starting with "#", then
-// one pair a line as "FIRST SECOND" in the letters A-Z, sorted.
+// beside dict.dat.  That file is text: a header line starting with
+// kCollocationFileHeader, then one pair a line as "FIRST SECOND" in the
+// letters A-Z, sorted.  Beside the pairs it holds the suggestion-only
+// words, those dict.dat lacks so that Convert never lists them (DONT,
+// GEICO): one a line as "+WORD LEVEL NAME FREQUENCY CLASSES FLAGS", the
+// numbers as dict.dat's records keep them (NAME 0 or 1).  Lines starting
+// with "#" are comments.
 //
 // The file is read, once, by the first question (or ahead, StartLoading),
 // into a hashed set; then IsCollocation is a hash and a comparison, and
@@ -16,17 +21,22 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Exception.h"
+#include "dictionary/Dictionary.h"
 
 namespace keyloom {
 
 // The collocation file's name beside dict.dat.
 inline constexpr const char* kCollocationFileName = "phrases.dat";
 
-// The first line of a collocation file.
-inline constexpr std::string_view kCollocationFileHeader = "# Keyloom collocations";
+// The first line of a collocation file.  Files before the suggestion-only
+// words began with kOldCollocationFileHeader, which readers of those files
+// check, so they refuse this one rather than miss its words.
+inline constexpr std::string_view kCollocationFileHeader = "# Keyloom phrases 2";
+inline constexpr std::string_view kOldCollocationFileHeader = "# Keyloom collocations";
 
 class TCollocations {
   public:
@@ -51,6 +61,15 @@ class TCollocations {
     // The number of pairs; reads the file like IsCollocation.
     std::size_t Count();
 
+    // The suggestion-only words whose keys are the digits, by their keys;
+    // reads the file like IsCollocation.
+    std::vector<TFoundWord> WordsOf(std::string_view digits);
+    // Those whose first letters spell the digits and that run on by 1 to
+    // maxExtra more letters.
+    std::vector<TFoundWord> WordsRunningPast(std::string_view digits, std::size_t maxExtra);
+    // Every suggestion-only word, in the file's order.
+    const std::vector<TFoundWord>& SuggestionWords();
+
     void Load();
     // Begins Load on a thread of its own; the first question waits for it
     // and throws its failure.  False when the system gives no thread.
@@ -60,6 +79,9 @@ class TCollocations {
   private:
     void LoadLocked();
     std::size_t Find(std::string_view first, std::string_view second) const;
+    // Words whose keys are the digits and least ... most more.
+    std::vector<TFoundWord> WordsExtending(std::string_view digits, std::size_t least,
+                                           std::size_t most);
 
     std::string path_;
     std::mutex mutex_;
@@ -72,6 +94,9 @@ class TCollocations {
     std::vector<std::uint32_t> firstSlots_;
     // By second word: where one of its occurrences starts, plus 1.
     std::vector<std::uint32_t> secondSlots_;
+    std::vector<TFoundWord> words_;  // texts in text_
+    // The keys of each of words_, with its place there, sorted.
+    std::vector<std::pair<std::string, std::uint32_t>> byKeys_;
     // Last: joined before what it fills is destroyed.
     std::future<void> ahead_;
 };

@@ -380,15 +380,16 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             }
             const std::string_view group = std::string_view(digits).substr(i, j - i);
             auto& found = words[i].emplace_back();
-            AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic, found);
+            AddWords(SuggestionWordsOf(dictionary, collocations, group), group.size(), options,
+                     ranks, topic, found);
             if (j == n && spill && Tabled(group)) {
                 if (!table) {
                     table = LastWordTableFor(
-                        {dictionary.Serial(), weights, topic, options.minWordLength});
+                        {dictionary.Serial(), collocations, weights, topic, options.minWordLength});
                 }
                 last[i] = &table->For(dictionary, group, options, ranks, topic);
             } else if (j == n && spill) {
-                AddSpillWords(dictionary, group, options, ranks, topic, found);
+                AddSpillWords(dictionary, collocations, group, options, ranks, topic, found);
             }
             Unique(found);
             if (collocations != nullptr && j < n) {

@@ -33,4 +33,25 @@ TCollocations* SuggestionCollocations(const TDictionary& dictionary,
     return found->second.get();
 }
 
+std::vector<TFoundWord> SuggestionWordsOf(TDictionary& dictionary, TCollocations* collocations,
+                                          std::string_view group) {
+    auto words = dictionary.LeveledWordsOf(group);
+    if (collocations != nullptr && dictionary.HasRanks()) {
+        const auto only = collocations->WordsOf(group);
+        words.insert(words.end(), only.begin(), only.end());
+    }
+    return words;
+}
+
+std::vector<TFoundWord> SuggestionWordsRunningPast(TDictionary& dictionary,
+                                                   TCollocations* collocations,
+                                                   std::string_view group, std::size_t maxExtra) {
+    auto words = dictionary.WordsRunningPast(group, maxExtra);
+    if (collocations != nullptr && dictionary.HasRanks()) {
+        const auto only = collocations->WordsRunningPast(group, maxExtra);
+        words.insert(words.end(), only.begin(), only.end());
+    }
+    return words;
+}
+
 }  // namespace keyloom

@@ -80,7 +80,8 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
         // The word's record, its cheapest if the file holds it twice.
         long best = 0;
         bool found = false;
-        for (const auto& candidate : dictionary.LeveledWordsOf(LettersToDigits(g.text))) {
+        for (const auto& candidate :
+             SuggestionWordsOf(dictionary, collocations, LettersToDigits(g.text))) {
             if (candidate.text != g.text || !SuggestibleWord(candidate, ranks)) {
                 continue;
             }

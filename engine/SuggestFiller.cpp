@@ -9,6 +9,7 @@
 #include "dictionary/Collocations.h"
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
+#include "engine/SuggestCollocations.h"
 #include "engine/SuggestionCost.h"
 
 namespace keyloom {
@@ -49,9 +50,10 @@ struct TWordFacts {
     std::vector<phrase::TSide> sides;  // one for each entry
 };
 
-TWordFacts FactsOf(TDictionary& dictionary, std::string_view word, TRanks ranks) {
+TWordFacts FactsOf(TDictionary& dictionary, TCollocations* collocations, std::string_view word,
+                   TRanks ranks) {
     TWordFacts facts;
-    for (const auto& entry : dictionary.LeveledWordsOf(LettersToDigits(word))) {
+    for (const auto& entry : SuggestionWordsOf(dictionary, collocations, LettersToDigits(word))) {
         if (entry.text != word) {
             continue;
         }
@@ -169,7 +171,7 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
     std::size_t words = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (wordAt(i)) {
-            facts[i] = FactsOf(dictionary, groups[i], ranks);
+            facts[i] = FactsOf(dictionary, collocations, groups[i], ranks);
             ++words;
         }
     }

@@ -4,14 +4,16 @@
 #include <numeric>
 
 #include "engine/PhraseCost.h"
+#include "engine/SuggestCollocations.h"
 
 namespace keyloom::detail {
 namespace {
 
-TLastWords MakeLastWords(TDictionary& dictionary, std::string_view group,
-                         const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
+TLastWords MakeLastWords(TDictionary& dictionary, TCollocations* collocations,
+                         std::string_view group, const TSuggestOptions& options, TRanks ranks,
+                         const TTopic* topic) {
     std::vector<TGroupWord> alphabetical;
-    AddSpillWords(dictionary, group, options, ranks, topic, alphabetical);
+    AddSpillWords(dictionary, collocations, group, options, ranks, topic, alphabetical);
     Unique(alphabetical);
     std::vector<std::uint32_t> order(alphabetical.size());
     std::iota(order.begin(), order.end(), 0U);
@@ -41,10 +43,11 @@ constexpr std::size_t kLastWordTables = 4;
 
 }  // namespace
 
-void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
-                   TRanks ranks, const TTopic* topic, std::vector<TGroupWord>& words) {
+void AddSpillWords(TDictionary& dictionary, TCollocations* collocations, std::string_view group,
+                   const TSuggestOptions& options, TRanks ranks, const TTopic* topic,
+                   std::vector<TGroupWord>& words) {
     const std::size_t atLeast = kMinSpillWord > group.size() ? kMinSpillWord : 0;
-    auto found = dictionary.WordsRunningPast(group, kMaxSpill);
+    auto found = SuggestionWordsRunningPast(dictionary, collocations, group, kMaxSpill);
     std::erase_if(found, [&](const TFoundWord& word) { return word.text.size() < atLeast; });
     AddWords(found, group.size(), options, ranks, topic, words);
 }
@@ -64,8 +67,8 @@ const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view 
     // Each group once; threads wait only for the group they both need.
     auto& last = groups_[slot + keys];
     std::call_once(made_[slot + keys], [&] {
-        last =
-            std::make_unique<TLastWords>(MakeLastWords(dictionary, group, options, ranks, topic));
+        last = std::make_unique<TLastWords>(
+            MakeLastWords(dictionary, scoring_.words, group, options, ranks, topic));
     });
     return *last;
 }

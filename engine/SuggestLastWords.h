@@ -32,13 +32,18 @@ struct TLastWords {
     std::vector<std::uint32_t> byText;       // indices of words, alphabetical
 };
 
-// Appends the usable words that run past the number from its last group.
-void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
-                   TRanks ranks, const TTopic* topic, std::vector<TGroupWord>& words);
+// Appends the usable words that run past the number from its last group,
+// the phrase file's suggestion-only words among them.
+void AddSpillWords(TDictionary& dictionary, TCollocations* collocations, std::string_view group,
+                   const TSuggestOptions& options, TRanks ranks, const TTopic* topic,
+                   std::vector<TGroupWord>& words);
 
 // What scoring a word depends on besides the word and its group.
 struct TScoring {
     std::uint64_t dictionary = 0;  // TDictionary::Serial
+    // Its suggestion-only words; SuggestionCollocations keeps each file for
+    // the process.
+    TCollocations* words = nullptr;
     TRankWeights weights;
     const TTopic* topic = nullptr;  // SuggestionTopic keeps each for the process
     std::size_t minWordLength = 0;

@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keyloom::TCollocations phrases(path);
     try {
         phrases.IsCollocation("HOT", "TUB");
+        phrases.WordsOf("3668");
+        phrases.WordsRunningPast("36", 4);
     } catch (const keyloom::Exception&) {
     }
     return 0;

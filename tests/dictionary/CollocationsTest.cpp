@@ -99,6 +99,17 @@ TEST(Collocations, ReadsNothingUntilAskedThenRefusesWhatIsNotACollocationFile) {
         {"a NUL", kHeader + std::string("HOT T\0B\n", 8)},
         {"not sorted", kHeader + "PET FOOD\nHOT TUB\n"},
         {"a pair twice", kHeader + "HOT TUB\nHOT TUB\n"},
+        // Suggestion-only words: "+WORD LEVEL NAME FREQUENCY CLASSES FLAGS".
+        {"a word without its flags", kHeader + "+DONT 10 0 68 128\n"},
+        {"a word with a number too many", kHeader + "+DONT 10 0 68 128 0 0\n"},
+        {"a word in lower case", kHeader + "+dont 10 0 68 128 0\n"},
+        {"a word without its text", kHeader + "+ 10 0 68 128 0\n"},
+        {"a name mark other than 0 or 1", kHeader + "+DONT 10 2 68 128 0\n"},
+        {"a number past a byte", kHeader + "+DONT 256 0 68 128 0\n"},
+        {"a negative number", kHeader + "+DONT 10 0 -1 128 0\n"},
+        {"a word's trailing space", kHeader + "+DONT 10 0 68 128 0 \n"},
+        // A file from before the suggestion-only words.
+        {"the older header", std::string(kOldCollocationFileHeader) + "\nHOT TUB\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,9 +7,11 @@
 
 #include "ExampleDictionary.h"
 #include "dictionary/Collocations.h"
+#include "engine/ConvertOutcome.h"
 #include "engine/Keypad.h"
 #include "engine/PhraseCost.h"
 #include "engine/Suggest.h"
+#include "engine/SuggestCollocations.h"
 #include "engine/SuggestExplain.h"
 #include "engine/SuggestFiller.h"
 #include "engine/SuggestText.h"
@@ -128,11 +130,13 @@ void Enumerate(TDictionary& dictionary, const std::string& digits,
             Enumerate(dictionary, digits, cutBefore, j, sofar, options, out);
             sofar.pop_back();
         }
-        auto words = dictionary.LeveledWordsOf(group);
+        TCollocations* const phrases = SuggestionCollocations(dictionary, options);
+        auto words = SuggestionWordsOf(dictionary, phrases, group);
         const bool spill = options.spill == TSpill::Always ||
                            (options.spill == TSpill::UnlessLocal && n > kLocalDigits);
         if (j == n && spill) {
-            for (const auto& found : dictionary.WordsRunningPast(group, kMaxSpill)) {
+            for (const auto& found :
+                 SuggestionWordsRunningPast(dictionary, phrases, group, kMaxSpill)) {
                 if (found.text.size() >= kMinSpillWord || group.size() >= kMinSpillWord) {
                     words.push_back(found);
                 }
@@ -217,7 +221,10 @@ TEST(Suggest, AgreesWithEnumeratingEveryGrouping) {
     testing::TTempDir dir;
     TCollocations collocations(dir.Write(
         "phrases.dat", std::string(kCollocationFileHeader) +
-                           "\nA BED\nACE BEAD\nBAD DAD\nBE FED\nBED BAD\nCAB BED\nDEAD ACE\n"));
+                           // Words only the suggestions use, looked up beside the dictionary's:
+                           // a noun, a listed brand and a long verb that runs past a number.
+                           "\n+BAA 20 0 44 1 0\n+CADE 0 1 0 1 5\n+BEADED 35 0 30 2 0\n"
+                           "A BED\nACE BEAD\nBAD DAD\nBE FED\nBED BAD\nCAB BED\nDEAD ACE\n"));
     testing::TLeveledDictionary fixture({
         {"A", 10, false, 62, wc::kDeterminer},
         {"AB", 20, false, 40, wc::kNoun},  // opens no phrase: never used
@@ -719,6 +726,42 @@ TEST(Suggest, TheShownListReadsCollocationsBesideTheDictionary) {
     };
     EXPECT_TRUE(firstIsMemorable(true));
     EXPECT_FALSE(firstIsMemorable(false));
+}
+
+// The phrase file's own words (DONT) join the words of a dictionary ranked
+// as theirs are, never those of a plain list such as another language's,
+// and Convert never sees them.
+TEST(Suggest, SuggestionOnlyWordsJoinARankedDictionaryAlone) {
+    const std::string phrases =
+        std::string(kCollocationFileHeader) + "\n+DONT 10 0 68 128 0\n+FONTS 35 0 30 1 0\n";
+    testing::TLeveledDictionary ranked({{"CUT", 10, false, 50, wc::kNoun | wc::kVerb}});
+    ranked.dir.Write(kCollocationFileName, phrases);
+    testing::TOpenedDictionary plain({"CUT"});
+    plain.dir.Write(kCollocationFileName, phrases);
+    struct Case {
+        TDictionary& dictionary;
+        TSpill spill;
+        const char* digits;
+        TLines texts;
+    };
+    const Case cases[] = {
+        {ranked.dictionary, TSpill::Never, "3668288", {"DONT-CUT"}},
+        {ranked.dictionary, TSpill::Always, "3668", {"DONT", "FONTS"}},
+        {plain.dictionary, TSpill::Never, "3668288", {}},
+        {plain.dictionary, TSpill::Always, "3668", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.digits) + (&c.dictionary == &plain.dictionary ? " plain" : ""));
+        TLines texts;
+        for (const auto& s : SuggestPhonewords(c.dictionary, c.digits, Options(5, c.spill))) {
+            if (s.text.find_first_of("0123456789") == std::string::npos) {
+                texts.push_back(s.text);
+            }
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
+    EXPECT_TRUE(ranked.dictionary.WordsOf("3668").empty());
+    EXPECT_TRUE(ConvertOutcomeOf(ranked.dictionary, "3668").results.empty());
 }
 
 TEST(Suggest, WordsRunPastOnlyAtTheEndAndOnlyWhenAsked) {

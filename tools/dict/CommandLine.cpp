@@ -9,7 +9,7 @@ namespace keyloom::wordlist {
 const char* const kUsage = R"(Usage:
   keyloom-dict build [OPTION]... WORDLIST...
   keyloom-dict build [OPTION]... --scowl DIR
-  keyloom-dict info FILE
+  keyloom-dict info FILE [WORD]...
   keyloom-dict phrases [OPTION]...
   keyloom-dict --help | --version
 
@@ -54,16 +54,27 @@ build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
 info   prints the header texts, the word count, the record size, how many
        records the file really holds and, when it carries levels, how many
        words each level has and how many each frequency (Zipf value: log10
-       of the uses in a billion words).
+       of the uses in a billion words); with phrases.dat beside FILE, how
+       many words only the suggestions use. For each WORD it says whether
+       the dictionary holds it, or phrases.dat as suggestion-only (Convert
+       never lists it), or neither, with its level and frequency.
 
 phrases writes WordNet's two-word collocations whose words are letters
        only (HOT TUB, RED CROSS, PET FOOD) as a sorted text file, one
-       "FIRST SECOND" a line: the phrases the suggestions prefer.
+       "FIRST SECOND" a line: the phrases the suggestions prefer. With
+       --dictionary it also writes the words only the suggestions use,
+       which that dictionary lacks: the built-in list's brands and
+       abbreviations (GEICO, IHOP) and, with --scowl, SCOWL's contractions
+       with the apostrophe dropped (DONT, CANT, IM), save those that are
+       already a word (WE'RE: WERE) or read badly (a built-in list).
 
   -o, --output=FILE           write to FILE (default phrases.dat)
       --wordnet=DIR           WordNet's files (default /usr/share/wordnet,
                               Debian package wordnet-base)
       --dictionary=FILE       keep only the pairs of words FILE holds
+      --scowl=DIR             read SCOWL's contractions in DIR
+      --variety=NAME          their spelling, as for build (default american)
+      --max-level=N           contractions up to level N (default 50)
 
   -h, --help                  show this help and exit
   -V, --version               show the version and exit
@@ -72,8 +83,8 @@ Examples:
   keyloom-dict build -o dict.dat /usr/share/dict/american-english
   keyloom-dict build --scowl /usr/share/dict/scowl --max-level 50 -o dict.dat
   keyloom-dict build --encoding latin1 -o dict-fr.dat mots.txt
-  keyloom-dict info dict.dat
-  keyloom-dict phrases --dictionary dict.dat -o phrases.dat
+  keyloom-dict info dict.dat DONT GEICO
+  keyloom-dict phrases --dictionary dict.dat --scowl /usr/share/dict/scowl -o phrases.dat
 
 Exit status: 0 on success, 1 when standard output could not be written,
 2 on any other error (the message on standard error).
@@ -128,6 +139,9 @@ constexpr option kBuildOptions[] = {
 constexpr option kPhrasesOptions[] = {{"output", required_argument, nullptr, 'o'},
                                       {"wordnet", required_argument, nullptr, kWordNet},
                                       {"dictionary", required_argument, nullptr, kDictionary},
+                                      {"scowl", required_argument, nullptr, kScowl},
+                                      {"variety", required_argument, nullptr, kVariety},
+                                      {"max-level", required_argument, nullptr, kMaxLevel},
                                       {"help", no_argument, nullptr, 'h'},
                                       {"version", no_argument, nullptr, 'V'},
                                       {nullptr, 0, nullptr, 0}};
@@ -207,6 +221,15 @@ TCommandLine ParsePhrases(const std::vector<std::string>& args) {
             case kDictionary:
                 line.phrases.dictionary = optarg;
                 break;
+            case kScowl:
+                line.phrases.scowlFolder = optarg;
+                break;
+            case kVariety:
+                line.phrases.variety = optarg;
+                break;
+            case kMaxLevel:
+                line.phrases.maxLevel = ParseNumber(optarg, "--max-level", 95);
+                break;
             case 'h':
                 return {TCommand::Help, {}, {}};
             case 'V':
@@ -256,10 +279,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return {c == 'h' ? TCommand::Help : TCommand::Version, {}, {}};
         }
         const auto files = infoGetopt.Rest();
-        if (files.size() != 1) {
+        if (files.empty()) {
             throw UsageError("info needs exactly one dictionary file.");
         }
-        return {TCommand::Info, {}, files[0]};
+        TCommandLine line{TCommand::Info, {}, files[0]};
+        line.infoWords.assign(files.begin() + 1, files.end());
+        return line;
     }
     throw UsageError("Unknown command \"" + rest[0] + "\".");
 }

@@ -37,6 +37,7 @@ struct TCommandLine {
     TCommand command = TCommand::Help;
     TBuildOptions build;
     std::string infoFile;
+    std::vector<std::string> infoWords = {};  // what info says of each
     TPhrasesOptions phrases = {};
 };
 

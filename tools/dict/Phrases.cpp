@@ -1,11 +1,14 @@
 #include "tools/dict/Phrases.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/KeypadTable.h"
 #include "base/ReplaceFile.h"
 #include "dictionary/Collocations.h"
 #include "dictionary/Dictionary.h"
+#include "tools/dict/SuggestionWords.h"
+#include "tools/dict/WordClasses.h"
 
 namespace keyloom::wordlist {
 
@@ -53,13 +56,21 @@ std::vector<std::string> WordNetCollocations(wordnet::TWordNet& wordnet,
     return pairs;
 }
 
-std::string EncodeCollocations(const std::vector<std::string>& pairs, std::string_view source) {
+std::string EncodeCollocations(const std::vector<std::string>& pairs, std::string_view source,
+                               const std::vector<format::TLeveledWord>& words) {
     std::string text(kCollocationFileHeader);
-    text += ": two words that make one unit, \"FIRST SECOND\" a line, sorted.\n# ";
+    text +=
+        ": two words that make one unit, \"FIRST SECOND\" a line, sorted; before them the "
+        "words only suggestions use, \"+WORD LEVEL NAME FREQUENCY CLASSES FLAGS\".\n# ";
     for (const char c : source) {
         text += c == '\n' || c == '\r' ? ' ' : c;
     }
     text += '\n';
+    for (const auto& w : words) {
+        text += '+' + w.word + ' ' + std::to_string(w.level) + ' ' + (w.name ? "1 " : "0 ") +
+                std::to_string(w.frequency) + ' ' + std::to_string(w.classes) + ' ' +
+                std::to_string(w.flags) + '\n';
+    }
     for (const auto& pair : pairs) {
         text += pair;
         text += '\n';
@@ -72,6 +83,7 @@ void WritePhrases(const TPhrasesOptions& options, std::ostream& out) {
     std::string source = "From WordNet in " + options.wordnet;
     std::function<bool(std::string_view)> keep;
     TDictionary dictionary;
+    std::vector<format::TLeveledWord> words;
     if (options.dictionary) {
         dictionary.Open(*options.dictionary);
         dictionary.LoadWords();
@@ -84,10 +96,24 @@ void WritePhrases(const TPhrasesOptions& options, std::ostream& out) {
             return std::find(words.begin(), words.end(), word) != words.end();
         };
         source += ", the pairs of words of " + *options.dictionary;
+        const TWordClasses classes(wordnet);
+        words = MissingBrands(keep, [&](std::string_view word) { return classes.Of(word); });
+        source += "; the listed brands it lacks";
+        if (options.scowlFolder) {
+            auto contractions =
+                ScowlContractions(*options.scowlFolder, options.variety, options.maxLevel, keep);
+            words.insert(words.end(), std::make_move_iterator(contractions.begin()),
+                         std::make_move_iterator(contractions.end()));
+            std::sort(words.begin(), words.end(),
+                      [](const auto& a, const auto& b) { return a.word < b.word; });
+            source += " and the contractions of SCOWL " + options.variety + " to level " +
+                      std::to_string(options.maxLevel) + " in " + *options.scowlFolder;
+        }
     }
     const auto pairs = WordNetCollocations(wordnet, keep);
-    ReplaceFile(options.output, EncodeCollocations(pairs, source));
-    out << "Wrote " << pairs.size() << " pairs to " << options.output << '\n';
+    ReplaceFile(options.output, EncodeCollocations(pairs, source, words));
+    out << "Wrote " << pairs.size() << " pairs and " << words.size() << " suggestion-only words to "
+        << options.output << '\n';
 }
 
 }  // namespace keyloom::wordlist

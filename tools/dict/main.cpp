@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -11,7 +13,9 @@
 
 #include "app/Version.h"
 #include "base/DictionaryFormat.h"
+#include "base/KeypadTable.h"
 #include "base/ReplaceFile.h"
+#include "dictionary/Collocations.h"
 #include "dictionary/Dictionary.h"
 #include "tools/common/Failure.h"
 #include "tools/dict/CommandLine.h"
@@ -102,7 +106,44 @@ void Build(const wordlist::TBuildOptions& options) {
               << "Wrote " << words.size() << " words to " << options.output << '\n';
 }
 
-void Info(const std::string& path) {
+// "level 10, Zipf 6.8" and the like, for a line of info.
+std::string RanksText(const keyloom::TFoundWord& word) {
+    std::string text = word.level == 0 ? "no level" : "level " + std::to_string(word.level);
+    text += word.frequency == 0 ? ", no frequency"
+                                : ", Zipf " + std::to_string(word.frequency / 10) + "." +
+                                      std::to_string(word.frequency % 10);
+    text += word.name ? ", a name" : "";
+    text += (word.flags & keyloom::format::kBrandFlag) != 0 ? ", a listed brand" : "";
+    return text;
+}
+
+// Whether the dictionary or the phrase file beside it holds each word.
+void DescribeWords(keyloom::TDictionary& dictionary, keyloom::TCollocations* phrases,
+                   const std::vector<std::string>& words) {
+    for (const auto& typed : words) {
+        std::string word;
+        std::string keys;
+        for (const char c : typed) {
+            const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            word += upper;
+            keys += keyloom::KeyOf(upper);
+        }
+        std::string where = "not in the dictionary";
+        const auto same = [&](const keyloom::TFoundWord& found) { return found.text == word; };
+        const auto own = dictionary.LeveledWordsOf(keys);
+        if (const auto at = std::find_if(own.begin(), own.end(), same); at != own.end()) {
+            where = "in the dictionary, " + RanksText(*at);
+        } else if (phrases != nullptr) {
+            const auto only = phrases->WordsOf(keys);
+            if (const auto at = std::find_if(only.begin(), only.end(), same); at != only.end()) {
+                where = "suggestion-only, in " + phrases->FileName() + ", " + RanksText(*at);
+            }
+        }
+        std::cout << word << ": " << where << '\n';
+    }
+}
+
+void Info(const std::string& path, const std::vector<std::string>& words) {
     keyloom::TDictionary dictionary;
     dictionary.Open(path);
     // Loads the records the file holds, without scanning them one by one:
@@ -129,6 +170,17 @@ void Info(const std::string& path) {
                         : "Zipf " + std::to_string(zipf) + " to " + std::to_string(zipf + 1) + ":",
               words);
     }
+    // The phrase file the suggestions read beside the dictionary.
+    const auto beside =
+        (std::filesystem::path(path).parent_path() / keyloom::kCollocationFileName).string();
+    std::error_code error;
+    std::unique_ptr<keyloom::TCollocations> phrases;
+    if (std::filesystem::is_regular_file(beside, error)) {
+        phrases = std::make_unique<keyloom::TCollocations>(beside);
+        std::cout << "Suggestion-only words: " << phrases->SuggestionWords().size() << " (in "
+                  << beside << ")\n";
+    }
+    DescribeWords(dictionary, phrases.get(), words);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -146,7 +198,7 @@ int Run(const std::vector<std::string>& args) {
                 Build(line.build);
                 break;
             case wordlist::TCommand::Info:
-                Info(line.infoFile);
+                Info(line.infoFile, line.infoWords);
                 break;
             case wordlist::TCommand::Phrases:
                 wordlist::WritePhrases(line.phrases, std::cout);
