@@ -55,6 +55,14 @@ void KeepBest(std::vector<TSuffix>& list, std::size_t top) {
     std::sort(list.begin(), list.end(), better);
 }
 
+// Cuts the list back to its best top, in no order: the last kept is the
+// worst of them, which is all a bucket needs until its final sort.
+void CutBack(std::vector<TSuffix>& list, std::size_t top) {
+    const auto better = [](const TSuffix& a, const TSuffix& b) { return Better(a, b); };
+    std::nth_element(list.begin(), list.begin() + static_cast<long>(top - 1), list.end(), better);
+    list.resize(top);
+}
+
 // Lists grow to this before they are cut back to the best top, which
 // bounds the memory of a position whatever the number of its words.
 std::size_t Slack(std::size_t top) {
@@ -209,8 +217,9 @@ class Position {
         const auto worse = [](const Head& a, const Head& b) {
             return RankedBefore(b.ranked, a.ranked);
         };
-        std::vector<Head> heads;
-        heads.reserve(buckets.size());
+        // A merge's own scratch, kept by the thread for its next.
+        thread_local std::vector<Head> heads;
+        heads.clear();
         std::size_t available = 0;
         for (const auto& b : buckets) {
             if (b.list.empty() || (part == Part::Digits && !StartsWithDigits(b.side)) ||
@@ -273,7 +282,7 @@ bool Offer(Bucket& bucket, const TSuffix& suffix, std::size_t top) {
     }
     bucket.list.push_back(suffix);
     if (bucket.list.size() >= Slack(top)) {
-        KeepBest(bucket.list, top);
+        CutBack(bucket.list, top);
         bucket.cut = true;
         bucket.worst = bucket.list.back();
     }
@@ -294,11 +303,12 @@ TSuffix PrependRanked(std::string_view group, std::uint64_t groupKey, long cost,
 
 // The best suffixes after a word whose collocations start some of them:
 // those the collocation favours, from their own lists, and the best of the
-// others, which no collocation changes.
-std::vector<Ranked> CollocatedAfter(Position& position, phrase::TSide left,
-                                    const std::vector<std::string_view>& seconds,
-                                    const TRankWeights& weights, std::size_t top) {
-    std::vector<Ranked> ranked;
+// others, which no collocation changes.  Into ranked, whose memory the
+// caller keeps from word to word.
+void CollocatedAfter(Position& position, phrase::TSide left,
+                     const std::vector<std::string_view>& seconds, const TRankWeights& weights,
+                     std::size_t top, std::vector<Ranked>& ranked) {
+    ranked.clear();
     for (const auto& r : position.After(left, Part::Others, weights, top)) {
         if (!Among(r.suffix->group, seconds)) {
             ranked.push_back(r);
@@ -314,7 +324,6 @@ std::vector<Ranked> CollocatedAfter(Position& position, phrase::TSide left,
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(kept), ranked.end(),
                       RankedBefore);
     ranked.resize(kept);
-    return ranked;
 }
 
 }  // namespace
@@ -410,6 +419,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     }
     at[n].BucketOf(phrase::kEnd).list.push_back({});
     std::vector<std::string_view> seconds;
+    std::vector<Ranked> collocated;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
         const auto add = [&](phrase::TSide side, const TSuffix& suffix) {
@@ -490,8 +500,8 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                         return taken || own != nullptr;
                     };
                     if (part == Part::Others && !seconds.empty()) {
-                        for (const auto& rest :
-                             CollocatedAfter(at[j], side, seconds, weights, top)) {
+                        CollocatedAfter(at[j], side, seconds, weights, top, collocated);
+                        for (const auto& rest : collocated) {
                             if (!keep(rest)) {
                                 break;
                             }

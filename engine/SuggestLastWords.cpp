@@ -28,6 +28,9 @@ TLastWords MakeLastWords(TDictionary& dictionary, std::string_view group,
     for (const std::uint32_t k : order) {
         const TGroupWord& word = alphabetical[k];
         place = !last.words.empty() && last.words.back().side == word.side ? place + 1 : 0;
+        if (place == 0) {
+            last.sideStarts.push_back(static_cast<std::uint32_t>(last.words.size()));
+        }
         last.byText[k] = static_cast<std::uint32_t>(last.words.size());
         last.words.push_back(word);
         last.placeInSide.push_back(place);
@@ -92,10 +95,14 @@ bool Tabled(std::string_view group) {
 
 void AddLastWords(const TLastWords& last, std::size_t top, const TWantedWords& wanted,
                   std::vector<TGroupWord>& words) {
-    for (std::size_t k = 0; k < last.words.size(); ++k) {
-        if (last.placeInSide[k] < top) {
-            words.push_back(last.words[k]);
-        }
+    // Each side's best, without reading the rest of its words.
+    for (std::size_t s = 0; s < last.sideStarts.size(); ++s) {
+        const auto begin = last.words.begin() + last.sideStarts[s];
+        const auto end = s + 1 < last.sideStarts.size()
+                             ? last.words.begin() + last.sideStarts[s + 1]
+                             : last.words.end();
+        words.insert(words.end(), begin,
+                     begin + std::min<long>(end - begin, static_cast<long>(top)));
     }
     for (const auto& [key, text] : wanted) {
         const auto at = std::lower_bound(

@@ -29,6 +29,7 @@ inline constexpr std::size_t kTabledDigits = 3;
 struct TLastWords {
     std::vector<TGroupWord> words;
     std::vector<std::uint32_t> placeInSide;  // of each word
+    std::vector<std::uint32_t> sideStarts;   // where each side's words start
     std::vector<std::uint32_t> byText;       // indices of words, alphabetical
 };
 
