@@ -376,7 +376,8 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     TCollocations* const collocations = SuggestionCollocations(dictionary, options);
     // The words of each group, words[i][j - i - 1] for digits i to j.
     std::vector<std::vector<std::vector<TGroupWord>>> words(n);
-    // Those of a tabled last group that run past the number, by start.
+    // The scored words of short groups, and those of a tabled last group
+    // that run past the number, by start.
     std::shared_ptr<TLastWordTable> table;
     std::vector<const TLastWords*> last(n, nullptr);
     // By position, the words that a collocation with a word ending there
@@ -389,17 +390,24 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             }
             const std::string_view group = std::string_view(digits).substr(i, j - i);
             auto& found = words[i].emplace_back();
-            AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic, found);
-            if (j == n && spill && Tabled(group)) {
+            if (Tabled(group)) {
+                // Short groups recur in every number: their words come scored.
                 if (!table) {
                     table = LastWordTableFor(
                         {dictionary.Serial(), weights, topic, options.minWordLength});
                 }
-                last[i] = &table->For(dictionary, group, options, ranks, topic);
-            } else if (j == n && spill) {
-                AddSpillWords(dictionary, group, options, ranks, topic, found);
+                found = table->WordsOf(dictionary, group, options, ranks, topic);
+                if (j == n && spill) {
+                    last[i] = &table->For(dictionary, group, options, ranks, topic);
+                }
+            } else {
+                AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic,
+                         found);
+                if (j == n && spill) {
+                    AddSpillWords(dictionary, group, options, ranks, topic, found);
+                }
+                Unique(found);
             }
-            Unique(found);
             if (collocations != nullptr && j < n) {
                 for (const auto& w : found) {
                     for (const auto second : collocations->SecondsOf(w.word.text)) {

@@ -52,9 +52,7 @@ void AddSpillWords(TDictionary& dictionary, std::string_view group, const TSugge
     AddWords(found, group.size(), options, ranks, topic, words);
 }
 
-const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view group,
-                                      const TSuggestOptions& options, TRanks ranks,
-                                      const TTopic* topic) {
+std::size_t TLastWordTable::Slot(std::string_view group) {
     // Groups of one, two and three keys, each by its keys counted in base 8.
     std::size_t slot = 0;
     for (std::size_t length = 1; length < group.size(); ++length) {
@@ -64,13 +62,33 @@ const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view 
     for (const char c : group) {
         keys = keys * 8 + static_cast<std::size_t>(c - '2');
     }
+    return slot + keys;
+}
+
+const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view group,
+                                      const TSuggestOptions& options, TRanks ranks,
+                                      const TTopic* topic) {
     // Each group once; threads wait only for the group they both need.
-    auto& last = groups_[slot + keys];
-    std::call_once(made_[slot + keys], [&] {
+    const std::size_t slot = Slot(group);
+    auto& last = groups_[slot];
+    std::call_once(made_[slot], [&] {
         last =
             std::make_unique<TLastWords>(MakeLastWords(dictionary, group, options, ranks, topic));
     });
     return *last;
+}
+
+const std::vector<TGroupWord>& TLastWordTable::WordsOf(TDictionary& dictionary,
+                                                       std::string_view group,
+                                                       const TSuggestOptions& options, TRanks ranks,
+                                                       const TTopic* topic) {
+    const std::size_t slot = Slot(group);
+    auto& own = own_[slot];
+    std::call_once(ownMade_[slot], [&] {
+        AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic, own);
+        Unique(own);
+    });
+    return own;
 }
 
 std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring) {

@@ -47,7 +47,8 @@ struct TScoring {
 };
 
 // The TLastWords of every tabled group, for one scoring, each made when a
-// number first ends in its group.  Threads may share it.
+// number first ends in its group, and the group's own words, made when a
+// number first holds it.  Threads may share it.
 class TLastWordTable {
   public:
     explicit TLastWordTable(const TScoring& scoring) : scoring_(scoring) {}
@@ -57,11 +58,20 @@ class TLastWordTable {
     const TLastWords& For(TDictionary& dictionary, std::string_view group,
                           const TSuggestOptions& options, TRanks ranks, const TTopic* topic);
 
+    // The words that spell the group itself, usable, scored and each text
+    // once, alphabetical: what AddWords and Unique make of them.
+    const std::vector<TGroupWord>& WordsOf(TDictionary& dictionary, std::string_view group,
+                                           const TSuggestOptions& options, TRanks ranks,
+                                           const TTopic* topic);
+
   private:
     static constexpr std::size_t kGroups = 8 + 64 + 512;
+    static std::size_t Slot(std::string_view group);
     TScoring scoring_;
     std::array<std::once_flag, kGroups> made_;
     std::array<std::unique_ptr<TLastWords>, kGroups> groups_;
+    std::array<std::once_flag, kGroups> ownMade_;
+    std::array<std::vector<TGroupWord>, kGroups> own_;
 };
 
 // The table of the scoring, shared by the searches of the process.  Safe
