@@ -374,8 +374,11 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     const TTopic* topic = SuggestionTopic(options.topics);
     const auto& weights = options.weights;
     TCollocations* const collocations = SuggestionCollocations(dictionary, options);
-    // The words of each group, words[i][j - i - 1] for digits i to j.
-    std::vector<std::vector<std::vector<TGroupWord>>> words(n);
+    // The words of each group, words[i][j - i - 1] for digits i to j: a
+    // tabled group's own, read in place unless it ends the number, or those
+    // made here.
+    std::vector<std::vector<std::vector<TGroupWord>>> made(n);
+    std::vector<std::vector<const std::vector<TGroupWord>*>> words(n);
     // The scored words of short groups, and those of a tabled last group
     // that run past the number, by start.
     std::shared_ptr<TLastWordTable> table;
@@ -384,19 +387,26 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     // may make cheaper.
     std::vector<TWantedWords> wanted(n + 1);
     for (std::size_t i = 0; i < n; ++i) {
+        made[i].reserve(n - i);  // words[i] points into it
         for (std::size_t j = i + 1; j <= n; ++j) {
             if (j > i + 1 && cutBefore[j - 1]) {
                 break;  // a group never spans a cut
             }
             const std::string_view group = std::string_view(digits).substr(i, j - i);
-            auto& found = words[i].emplace_back();
+            auto& found = made[i].emplace_back();
+            words[i].push_back(&found);
             if (Tabled(group)) {
                 // Short groups recur in every number: their words come scored.
                 if (!table) {
                     table = LastWordTableFor(
                         {dictionary.Serial(), weights, topic, options.minWordLength});
                 }
-                found = table->WordsOf(dictionary, group, options, ranks, topic);
+                auto& own = table->WordsOf(dictionary, group, options, ranks, topic);
+                if (j < n) {
+                    words[i].back() = &own;
+                } else {
+                    found = own;  // the number's own words of the best are added
+                }
                 if (j == n && spill) {
                     last[i] = &table->For(dictionary, group, options, ranks, topic);
                 }
@@ -409,7 +419,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 Unique(found);
             }
             if (collocations != nullptr && j < n) {
-                for (const auto& w : found) {
+                for (const auto& w : *words[i].back()) {
                     for (const auto second : collocations->SecondsOf(w.word.text)) {
                         wanted[j].emplace_back(TextKey(second), second);
                     }
@@ -465,14 +475,14 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                                       DigitWordCost(weights, place) + weights.group, 0, rest));
                 }
             }
-            auto& found = words[i][j - i - 1];
             if (j == n) {
+                auto& found = made[i][j - i - 1];
                 if (last[i] != nullptr) {
                     AddLastWords(*last[i], top, wanted[i], found);
                 }
                 KeepCheapestLast(found, top, wanted[i]);
             }
-            for (const TGroupWord& entry : found) {
+            for (const TGroupWord& entry : *words[i][j - i - 1]) {
                 // Named, not bound: a lambda below captures them.
                 const auto& word = entry.word;
                 const auto side = entry.side;
