@@ -477,10 +477,13 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             }
             if (j == n) {
                 auto& found = made[i][j - i - 1];
+                KeepCheapestLast(found, top, wanted[i]);
                 if (last[i] != nullptr) {
+                    // The table's best of each side join without a second
+                    // cut: a side may hold more than its best top, and its
+                    // bucket keeps the same best of them.
                     AddLastWords(*last[i], top, wanted[i], found);
                 }
-                KeepCheapestLast(found, top, wanted[i]);
             }
             for (const TGroupWord& entry : *words[i][j - i - 1]) {
                 // Named, not bound: a lambda below captures them.
