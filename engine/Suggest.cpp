@@ -577,4 +577,32 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     return suggestions;
 }
 
+void PrepareSuggestions(TDictionary& dictionary, std::string_view text,
+                        const TSuggestOptions& options) {
+    const auto digits = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (!SpillAllowed(options, digits)) {
+        return;
+    }
+    // However the number is read, it ends in the text's last digits.
+    std::size_t ending = 0;
+    while (ending < std::min(text.size(), kTabledDigits) && text[text.size() - ending - 1] >= '0' &&
+           text[text.size() - ending - 1] <= '9') {
+        ++ending;
+    }
+    const TRanks ranks = RanksOf(dictionary);
+    const TTopic* topic = SuggestionTopic(options.topics);
+    std::shared_ptr<TLastWordTable> table;
+    for (std::size_t size = 1; size <= ending; ++size) {
+        const std::string_view group = text.substr(text.size() - size);
+        if (Tabled(group)) {
+            if (!table) {
+                table = LastWordTableFor(
+                    {dictionary.Serial(), options.weights, topic, options.minWordLength});
+            }
+            static_cast<void>(table->For(dictionary, group, options, ranks, topic));
+        }
+    }
+}
+
 }  // namespace keyloom
