@@ -414,7 +414,15 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 AddWords(dictionary.LeveledWordsOf(group), group.size(), options, ranks, topic,
                          found);
                 if (j == n && spill) {
-                    AddSpillWords(dictionary, group, options, ranks, topic, found);
+                    if (!table) {
+                        table = LastWordTableFor(
+                            {dictionary.Serial(), weights, topic, options.minWordLength});
+                    }
+                    if (const auto* ahead = table->Prepared(group)) {
+                        found.insert(found.end(), ahead->begin(), ahead->end());
+                    } else {
+                        AddSpillWords(dictionary, group, options, ranks, topic, found);
+                    }
                 }
                 Unique(found);
             }
@@ -586,21 +594,20 @@ void PrepareSuggestions(TDictionary& dictionary, std::string_view text,
     }
     // However the number is read, it ends in the text's last digits.
     std::size_t ending = 0;
-    while (ending < std::min(text.size(), kTabledDigits) && text[text.size() - ending - 1] >= '0' &&
-           text[text.size() - ending - 1] <= '9') {
-        ++ending;
+    while (ending < std::min(text.size(), kMaxSuggestDigits) &&
+           text[text.size() - ending - 1] >= '2' && text[text.size() - ending - 1] <= '9') {
+        ++ending;  // past a 0 or 1 no word runs
     }
     const TRanks ranks = RanksOf(dictionary);
     const TTopic* topic = SuggestionTopic(options.topics);
-    std::shared_ptr<TLastWordTable> table;
+    const auto table =
+        LastWordTableFor({dictionary.Serial(), options.weights, topic, options.minWordLength});
     for (std::size_t size = 1; size <= ending; ++size) {
         const std::string_view group = text.substr(text.size() - size);
         if (Tabled(group)) {
-            if (!table) {
-                table = LastWordTableFor(
-                    {dictionary.Serial(), options.weights, topic, options.minWordLength});
-            }
             static_cast<void>(table->For(dictionary, group, options, ranks, topic));
+        } else {
+            table->Prepare(dictionary, group, options, ranks, topic);
         }
     }
 }

@@ -91,6 +91,23 @@ const std::vector<TGroupWord>& TLastWordTable::WordsOf(TDictionary& dictionary,
     return own;
 }
 
+void TLastWordTable::Prepare(TDictionary& dictionary, std::string_view group,
+                             const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
+    if (Prepared(group) != nullptr) {
+        return;
+    }
+    std::vector<TGroupWord> words;
+    AddSpillWords(dictionary, group, options, ranks, topic, words);
+    std::lock_guard lock(preparedMutex_);
+    prepared_.try_emplace(std::string(group), std::move(words));
+}
+
+const std::vector<TGroupWord>* TLastWordTable::Prepared(std::string_view group) const {
+    std::lock_guard lock(preparedMutex_);
+    const auto found = prepared_.find(group);
+    return found != prepared_.end() ? &found->second : nullptr;
+}
+
 std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring) {
     static std::mutex mutex;
     static std::vector<std::shared_ptr<TLastWordTable>> tables;

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +66,13 @@ class TLastWordTable {
                                            const TSuggestOptions& options, TRanks ranks,
                                            const TTopic* topic);
 
+    // The words that run past the number from a longer last group, made
+    // ahead for a number about to be searched (PrepareSuggestions): what
+    // AddSpillWords appends.  Prepared returns none for a group not made.
+    void Prepare(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
+                 TRanks ranks, const TTopic* topic);
+    const std::vector<TGroupWord>* Prepared(std::string_view group) const;
+
   private:
     static constexpr std::size_t kGroups = 8 + 64 + 512;
     static std::size_t Slot(std::string_view group);
@@ -72,6 +81,9 @@ class TLastWordTable {
     std::array<std::unique_ptr<TLastWords>, kGroups> groups_;
     std::array<std::once_flag, kGroups> ownMade_;
     std::array<std::vector<TGroupWord>, kGroups> own_;
+    // Made once each, never changed or removed: a search reads them unlocked.
+    mutable std::mutex preparedMutex_;
+    std::map<std::string, std::vector<TGroupWord>, std::less<>> prepared_;
 };
 
 // The table of the scoring, shared by the searches of the process.  Safe
