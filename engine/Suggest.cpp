@@ -172,6 +172,11 @@ class Position {
         }
     }
 
+    void Reserve(std::size_t count) {
+        buckets.reserve(count);
+        sides_.reserve(count);
+    }
+
     std::vector<SidedSuffix>* SuffixesOf(std::string_view word) {
         for (auto& w : byWord) {
             if (w.word == word) {
@@ -182,11 +187,12 @@ class Position {
     }
 
     Bucket& BucketOf(phrase::TSide side) {
-        for (auto& b : buckets) {
-            if (b.side == side) {
-                return b;
-            }
+        // Found among the sides alone, which share a few cache lines.
+        const auto at = std::find(sides_.begin(), sides_.end(), side);
+        if (at != sides_.end()) {
+            return buckets[static_cast<std::size_t>(at - sides_.begin())];
         }
+        sides_.push_back(side);
         buckets.push_back({side, {}, false, {}});
         return buckets.back();
     }
@@ -253,6 +259,7 @@ class Position {
     }
 
   private:
+    std::vector<phrase::TSide> sides_;  // of the buckets, in their order
     struct Merged {
         phrase::TSide left;
         Part part;
@@ -441,7 +448,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     }
     std::vector<Position> at(n + 1);
     for (auto& position : at) {
-        position.buckets.reserve(kBucketsEstimate / 2);
+        position.Reserve(kBucketsEstimate / 2);
     }
     at[n].BucketOf(phrase::kEnd).list.push_back({});
     std::vector<std::string_view> seconds;
