@@ -187,10 +187,15 @@ class Position {
     }
 
     Bucket& BucketOf(phrase::TSide side) {
-        // Found among the sides alone, which share a few cache lines.
+        // Mostly the side asked for last; else found among the sides
+        // alone, which share a few cache lines.
+        if (last_ < sides_.size() && sides_[last_] == side) {
+            return buckets[last_];
+        }
         const auto at = std::find(sides_.begin(), sides_.end(), side);
+        last_ = static_cast<std::size_t>(at - sides_.begin());
         if (at != sides_.end()) {
-            return buckets[static_cast<std::size_t>(at - sides_.begin())];
+            return buckets[last_];
         }
         sides_.push_back(side);
         buckets.push_back({side, {}, false, {}});
@@ -260,6 +265,7 @@ class Position {
 
   private:
     std::vector<phrase::TSide> sides_;  // of the buckets, in their order
+    std::size_t last_ = SIZE_MAX;       // the bucket BucketOf found last
     struct Merged {
         phrase::TSide left;
         Part part;
