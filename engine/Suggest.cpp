@@ -187,15 +187,20 @@ class Position {
     }
 
     Bucket& BucketOf(phrase::TSide side) {
-        // Mostly the side asked for last; else found among the sides
-        // alone, which share a few cache lines.
-        if (last_ < sides_.size() && sides_[last_] == side) {
-            return buckets[last_];
+        // Mostly one of the two sides asked for last (a word asks for its
+        // side with digits after it and without); else found among the
+        // sides alone, which share a few cache lines.
+        for (const std::size_t k : last_) {
+            if (k < sides_.size() && sides_[k] == side) {
+                return buckets[k];
+            }
         }
         const auto at = std::find(sides_.begin(), sides_.end(), side);
-        last_ = static_cast<std::size_t>(at - sides_.begin());
+        const auto k = static_cast<std::size_t>(at - sides_.begin());
+        last_[older_] = k;
+        older_ ^= 1;
         if (at != sides_.end()) {
-            return buckets[last_];
+            return buckets[k];
         }
         sides_.push_back(side);
         buckets.push_back({side, {}, false, {}});
@@ -264,8 +269,9 @@ class Position {
     }
 
   private:
-    std::vector<phrase::TSide> sides_;  // of the buckets, in their order
-    std::size_t last_ = SIZE_MAX;       // the bucket BucketOf found last
+    std::vector<phrase::TSide> sides_;                     // of the buckets, in their order
+    std::array<std::size_t, 2> last_{SIZE_MAX, SIZE_MAX};  // the buckets BucketOf found last
+    std::size_t older_ = 0;                                // of last_
     struct Merged {
         phrase::TSide left;
         Part part;
