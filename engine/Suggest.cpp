@@ -424,7 +424,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 if (j < n) {
                     words[i].back() = &own;
                 } else {
-                    found = own;  // the number's own words of the best are added
+                    found = own;  // a copy: the words that run past it join them
                 }
                 if (j == n && spill) {
                     last[i] = &table->For(dictionary, group, options, ranks, topic);

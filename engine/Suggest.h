@@ -100,8 +100,8 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                                            std::size_t digitsBefore = 0);
 
 // Makes ahead what a search of the text's number reads first: when its
-// last word may run past the number, the words that run past its last one
-// to three digits, tabled as the search keeps them.  For a program that
+// last word may run past the number, the words that run past each of its
+// last groups of digits, kept with the tabled words of its scoring.  For a program that
 // would otherwise wait (for libphonenumber); the search finds them made
 // and suggests the same.  Throws what loading the words throws.
 void PrepareSuggestions(TDictionary& dictionary, std::string_view text,
