@@ -3,7 +3,9 @@
 // The words that run past the number from a short last group, tabled once
 // per group, dictionary and scoring, since thousands run past a group of
 // one or two digits and they are the same for every number that ends in
-// it.  Internal to the engine.
+// it; beside them the scored words of each short group itself, which every
+// number reads, and those made ahead for a number about to be searched.
+// Internal to the engine.
 
 #include <array>
 #include <cstddef>
