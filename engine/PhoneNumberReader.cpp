@@ -29,7 +29,9 @@ std::string ModulePath() {
 const TPhoneNumberModule& Load() {
     const std::string path = ModulePath();
     // Kept for the run: libphonenumber's metadata is a singleton inside it.
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily: ICU, protobuf and abseil come with it, and binding all
+    // their symbols at once took longer than the few calls a program makes.
+    void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr) {
         const char* why = dlerror();
         throw Exception("Cannot load " + path + ": " + (why ? why : "unknown error"));

@@ -55,6 +55,14 @@ void KeepBest(std::vector<TSuffix>& list, std::size_t top) {
     std::sort(list.begin(), list.end(), better);
 }
 
+// Cuts the list back to its best top, in no order: the last kept is the
+// worst of them, which is all a bucket needs until its final sort.
+void CutBack(std::vector<TSuffix>& list, std::size_t top) {
+    const auto better = [](const TSuffix& a, const TSuffix& b) { return Better(a, b); };
+    std::nth_element(list.begin(), list.begin() + static_cast<long>(top - 1), list.end(), better);
+    list.resize(top);
+}
+
 // Lists grow to this before they are cut back to the best top, which
 // bounds the memory of a position whatever the number of its words.
 std::size_t Slack(std::size_t top) {
@@ -164,6 +172,11 @@ class Position {
         }
     }
 
+    void Reserve(std::size_t count) {
+        buckets.reserve(count);
+        sides_.reserve(count);
+    }
+
     std::vector<SidedSuffix>* SuffixesOf(std::string_view word) {
         for (auto& w : byWord) {
             if (w.word == word) {
@@ -174,11 +187,22 @@ class Position {
     }
 
     Bucket& BucketOf(phrase::TSide side) {
-        for (auto& b : buckets) {
-            if (b.side == side) {
-                return b;
+        // Mostly one of the two sides asked for last (a word asks for its
+        // side with digits after it and without); else found among the
+        // sides alone, which share a few cache lines.
+        for (const std::size_t k : last_) {
+            if (k < sides_.size() && sides_[k] == side) {
+                return buckets[k];
             }
         }
+        const auto at = std::find(sides_.begin(), sides_.end(), side);
+        const auto k = static_cast<std::size_t>(at - sides_.begin());
+        last_[older_] = k;
+        older_ ^= 1;
+        if (at != sides_.end()) {
+            return buckets[k];
+        }
+        sides_.push_back(side);
         buckets.push_back({side, {}, false, {}});
         return buckets.back();
     }
@@ -209,8 +233,9 @@ class Position {
         const auto worse = [](const Head& a, const Head& b) {
             return RankedBefore(b.ranked, a.ranked);
         };
-        std::vector<Head> heads;
-        heads.reserve(buckets.size());
+        // A merge's own scratch, kept by the thread for its next.
+        thread_local std::vector<Head> heads;
+        heads.clear();
         std::size_t available = 0;
         for (const auto& b : buckets) {
             if (b.list.empty() || (part == Part::Digits && !StartsWithDigits(b.side)) ||
@@ -244,6 +269,9 @@ class Position {
     }
 
   private:
+    std::vector<phrase::TSide> sides_;                     // of the buckets, in their order
+    std::array<std::size_t, 2> last_{SIZE_MAX, SIZE_MAX};  // the buckets BucketOf found last
+    std::size_t older_ = 0;                                // of last_
     struct Merged {
         phrase::TSide left;
         Part part;
@@ -273,7 +301,7 @@ bool Offer(Bucket& bucket, const TSuffix& suffix, std::size_t top) {
     }
     bucket.list.push_back(suffix);
     if (bucket.list.size() >= Slack(top)) {
-        KeepBest(bucket.list, top);
+        CutBack(bucket.list, top);
         bucket.cut = true;
         bucket.worst = bucket.list.back();
     }
@@ -294,11 +322,12 @@ TSuffix PrependRanked(std::string_view group, std::uint64_t groupKey, long cost,
 
 // The best suffixes after a word whose collocations start some of them:
 // those the collocation favours, from their own lists, and the best of the
-// others, which no collocation changes.
-std::vector<Ranked> CollocatedAfter(Position& position, phrase::TSide left,
-                                    const std::vector<std::string_view>& seconds,
-                                    const TRankWeights& weights, std::size_t top) {
-    std::vector<Ranked> ranked;
+// others, which no collocation changes.  Into ranked, whose memory the
+// caller keeps from word to word.
+void CollocatedAfter(Position& position, phrase::TSide left,
+                     const std::vector<std::string_view>& seconds, const TRankWeights& weights,
+                     std::size_t top, std::vector<Ranked>& ranked) {
+    ranked.clear();
     for (const auto& r : position.After(left, Part::Others, weights, top)) {
         if (!Among(r.suffix->group, seconds)) {
             ranked.push_back(r);
@@ -314,7 +343,6 @@ std::vector<Ranked> CollocatedAfter(Position& position, phrase::TSide left,
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(kept), ranked.end(),
                       RankedBefore);
     ranked.resize(kept);
-    return ranked;
 }
 
 }  // namespace
@@ -365,35 +393,61 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     const TTopic* topic = SuggestionTopic(options.topics);
     const auto& weights = options.weights;
     TCollocations* const collocations = SuggestionCollocations(dictionary, options);
-    // The words of each group, words[i][j - i - 1] for digits i to j.
-    std::vector<std::vector<std::vector<TGroupWord>>> words(n);
-    // Those of a tabled last group that run past the number, by start.
+    // The words of each group, words[i][j - i - 1] for digits i to j: a
+    // tabled group's own, read in place unless it ends the number, or those
+    // made here.
+    std::vector<std::vector<std::vector<TGroupWord>>> made(n);
+    std::vector<std::vector<const std::vector<TGroupWord>*>> words(n);
+    // The scored words of short groups, and those of a tabled last group
+    // that run past the number, by start.
     std::shared_ptr<TLastWordTable> table;
     std::vector<const TLastWords*> last(n, nullptr);
     // By position, the words that a collocation with a word ending there
     // may make cheaper.
     std::vector<TWantedWords> wanted(n + 1);
     for (std::size_t i = 0; i < n; ++i) {
+        made[i].reserve(n - i);  // words[i] points into it
         for (std::size_t j = i + 1; j <= n; ++j) {
             if (j > i + 1 && cutBefore[j - 1]) {
                 break;  // a group never spans a cut
             }
             const std::string_view group = std::string_view(digits).substr(i, j - i);
-            auto& found = words[i].emplace_back();
-            AddWords(SuggestionWordsOf(dictionary, collocations, group), group.size(), options,
-                     ranks, topic, found);
-            if (j == n && spill && Tabled(group)) {
+            auto& found = made[i].emplace_back();
+            words[i].push_back(&found);
+            if (Tabled(group)) {
+                // Short groups recur in every number: their words come scored.
                 if (!table) {
                     table = LastWordTableFor(
                         {dictionary.Serial(), collocations, weights, topic, options.minWordLength});
                 }
-                last[i] = &table->For(dictionary, group, options, ranks, topic);
-            } else if (j == n && spill) {
-                AddSpillWords(dictionary, collocations, group, options, ranks, topic, found);
+                auto& own = table->WordsOf(dictionary, group, options, ranks, topic);
+                if (j < n) {
+                    words[i].back() = &own;
+                } else {
+                    found = own;  // a copy: the words that run past it join them
+                }
+                if (j == n && spill) {
+                    last[i] = &table->For(dictionary, group, options, ranks, topic);
+                }
+            } else {
+                AddWords(SuggestionWordsOf(dictionary, collocations, group), group.size(), options,
+                         ranks, topic, found);
+                if (j == n && spill) {
+                    if (!table) {
+                        table = LastWordTableFor({dictionary.Serial(), collocations, weights, topic,
+                                                  options.minWordLength});
+                    }
+                    if (const auto* ahead = table->Prepared(group)) {
+                        found.insert(found.end(), ahead->begin(), ahead->end());
+                    } else {
+                        AddSpillWords(dictionary, collocations, group, options, ranks, topic,
+                                      found);
+                    }
+                }
+                Unique(found);
             }
-            Unique(found);
             if (collocations != nullptr && j < n) {
-                for (const auto& w : found) {
+                for (const auto& w : *words[i].back()) {
                     for (const auto second : collocations->SecondsOf(w.word.text)) {
                         wanted[j].emplace_back(TextKey(second), second);
                     }
@@ -407,10 +461,11 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
     }
     std::vector<Position> at(n + 1);
     for (auto& position : at) {
-        position.buckets.reserve(kBucketsEstimate / 2);
+        position.Reserve(kBucketsEstimate / 2);
     }
     at[n].BucketOf(phrase::kEnd).list.push_back({});
     std::vector<std::string_view> seconds;
+    std::vector<Ranked> collocated;
     for (std::size_t i = n; i-- > 0;) {
         auto& here = at[i];
         const auto add = [&](phrase::TSide side, const TSuffix& suffix) {
@@ -448,14 +503,17 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                                       DigitWordCost(weights, place) + weights.group, 0, rest));
                 }
             }
-            auto& found = words[i][j - i - 1];
             if (j == n) {
+                auto& found = made[i][j - i - 1];
+                KeepCheapestLast(found, top, wanted[i]);
                 if (last[i] != nullptr) {
+                    // The table's best of each side join without a second
+                    // cut: a side may hold more than its best top, and its
+                    // bucket keeps the same best of them.
                     AddLastWords(*last[i], top, wanted[i], found);
                 }
-                KeepCheapestLast(found, top, wanted[i]);
             }
-            for (const TGroupWord& entry : found) {
+            for (const TGroupWord& entry : *words[i][j - i - 1]) {
                 // Named, not bound: a lambda below captures them.
                 const auto& word = entry.word;
                 const auto side = entry.side;
@@ -491,8 +549,8 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                         return taken || own != nullptr;
                     };
                     if (part == Part::Others && !seconds.empty()) {
-                        for (const auto& rest :
-                             CollocatedAfter(at[j], side, seconds, weights, top)) {
+                        CollocatedAfter(at[j], side, seconds, weights, top, collocated);
+                        for (const auto& rest : collocated) {
                             if (!keep(rest)) {
                                 break;
                             }
@@ -545,6 +603,34 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
         suggestions.push_back(std::move(suggestion));
     }
     return suggestions;
+}
+
+void PrepareSuggestions(TDictionary& dictionary, std::string_view text,
+                        const TSuggestOptions& options) {
+    const auto digits = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (!SpillAllowed(options, digits)) {
+        return;
+    }
+    // However the number is read, it ends in the text's last digits.
+    std::size_t ending = 0;
+    while (ending < std::min(text.size(), kMaxSuggestDigits) &&
+           text[text.size() - ending - 1] >= '2' && text[text.size() - ending - 1] <= '9') {
+        ++ending;  // past a 0 or 1 no word runs
+    }
+    const TRanks ranks = RanksOf(dictionary);
+    const TTopic* topic = SuggestionTopic(options.topics);
+    const auto table =
+        LastWordTableFor({dictionary.Serial(), SuggestionCollocations(dictionary, options),
+                          options.weights, topic, options.minWordLength});
+    for (std::size_t size = 1; size <= ending; ++size) {
+        const std::string_view group = text.substr(text.size() - size);
+        if (Tabled(group)) {
+            static_cast<void>(table->For(dictionary, group, options, ranks, topic));
+        } else {
+            table->Prepare(dictionary, group, options, ranks, topic);
+        }
+    }
 }
 
 }  // namespace keyloom

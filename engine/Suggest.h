@@ -99,6 +99,14 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                                            const TSuggestOptions& options = {},
                                            std::size_t digitsBefore = 0);
 
+// Makes ahead what a search of the text's number reads first: when its
+// last word may run past the number, the words that run past each of its
+// last groups of digits, kept with the tabled words of its scoring.  For a program that
+// would otherwise wait (for libphonenumber); the search finds them made
+// and suggests the same.  Throws what loading the words throws.
+void PrepareSuggestions(TDictionary& dictionary, std::string_view text,
+                        const TSuggestOptions& options);
+
 // Whether the suggestion is worth showing for that many spelled digits: it
 // dials letters for at least half of them, and holds a word of three
 // letters or more.  Anything less is filler.

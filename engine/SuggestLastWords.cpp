@@ -30,6 +30,9 @@ TLastWords MakeLastWords(TDictionary& dictionary, TCollocations* collocations,
     for (const std::uint32_t k : order) {
         const TGroupWord& word = alphabetical[k];
         place = !last.words.empty() && last.words.back().side == word.side ? place + 1 : 0;
+        if (place == 0) {
+            last.sideStarts.push_back(static_cast<std::uint32_t>(last.words.size()));
+        }
         last.byText[k] = static_cast<std::uint32_t>(last.words.size());
         last.words.push_back(word);
         last.placeInSide.push_back(place);
@@ -52,9 +55,7 @@ void AddSpillWords(TDictionary& dictionary, TCollocations* collocations, std::st
     AddWords(found, group.size(), options, ranks, topic, words);
 }
 
-const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view group,
-                                      const TSuggestOptions& options, TRanks ranks,
-                                      const TTopic* topic) {
+std::size_t TLastWordTable::Slot(std::string_view group) {
     // Groups of one, two and three keys, each by its keys counted in base 8.
     std::size_t slot = 0;
     for (std::size_t length = 1; length < group.size(); ++length) {
@@ -64,13 +65,51 @@ const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view 
     for (const char c : group) {
         keys = keys * 8 + static_cast<std::size_t>(c - '2');
     }
+    return slot + keys;
+}
+
+const TLastWords& TLastWordTable::For(TDictionary& dictionary, std::string_view group,
+                                      const TSuggestOptions& options, TRanks ranks,
+                                      const TTopic* topic) {
     // Each group once; threads wait only for the group they both need.
-    auto& last = groups_[slot + keys];
-    std::call_once(made_[slot + keys], [&] {
+    const std::size_t slot = Slot(group);
+    auto& last = groups_[slot];
+    std::call_once(made_[slot], [&] {
         last = std::make_unique<TLastWords>(
             MakeLastWords(dictionary, scoring_.words, group, options, ranks, topic));
     });
     return *last;
+}
+
+const std::vector<TGroupWord>& TLastWordTable::WordsOf(TDictionary& dictionary,
+                                                       std::string_view group,
+                                                       const TSuggestOptions& options, TRanks ranks,
+                                                       const TTopic* topic) {
+    const std::size_t slot = Slot(group);
+    auto& own = own_[slot];
+    std::call_once(ownMade_[slot], [&] {
+        AddWords(SuggestionWordsOf(dictionary, scoring_.words, group), group.size(), options, ranks,
+                 topic, own);
+        Unique(own);
+    });
+    return own;
+}
+
+void TLastWordTable::Prepare(TDictionary& dictionary, std::string_view group,
+                             const TSuggestOptions& options, TRanks ranks, const TTopic* topic) {
+    if (Prepared(group) != nullptr) {
+        return;
+    }
+    std::vector<TGroupWord> words;
+    AddSpillWords(dictionary, scoring_.words, group, options, ranks, topic, words);
+    std::lock_guard lock(preparedMutex_);
+    prepared_.try_emplace(std::string(group), std::move(words));
+}
+
+const std::vector<TGroupWord>* TLastWordTable::Prepared(std::string_view group) const {
+    std::lock_guard lock(preparedMutex_);
+    const auto found = prepared_.find(group);
+    return found != prepared_.end() ? &found->second : nullptr;
 }
 
 std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring) {
@@ -95,10 +134,14 @@ bool Tabled(std::string_view group) {
 
 void AddLastWords(const TLastWords& last, std::size_t top, const TWantedWords& wanted,
                   std::vector<TGroupWord>& words) {
-    for (std::size_t k = 0; k < last.words.size(); ++k) {
-        if (last.placeInSide[k] < top) {
-            words.push_back(last.words[k]);
-        }
+    // Each side's best, without reading the rest of its words.
+    for (std::size_t s = 0; s < last.sideStarts.size(); ++s) {
+        const auto begin = last.words.begin() + last.sideStarts[s];
+        const auto end = s + 1 < last.sideStarts.size()
+                             ? last.words.begin() + last.sideStarts[s + 1]
+                             : last.words.end();
+        words.insert(words.end(), begin,
+                     begin + std::min<long>(end - begin, static_cast<long>(top)));
     }
     for (const auto& [key, text] : wanted) {
         const auto at = std::lower_bound(

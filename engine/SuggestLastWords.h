@@ -3,13 +3,17 @@
 // The words that run past the number from a short last group, tabled once
 // per group, dictionary and scoring, since thousands run past a group of
 // one or two digits and they are the same for every number that ends in
-// it.  Internal to the engine.
+// it; beside them the scored words of each short group itself, which every
+// number reads, and those made ahead for a number about to be searched.
+// Internal to the engine.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +33,7 @@ inline constexpr std::size_t kTabledDigits = 3;
 struct TLastWords {
     std::vector<TGroupWord> words;
     std::vector<std::uint32_t> placeInSide;  // of each word
+    std::vector<std::uint32_t> sideStarts;   // where each side's words start
     std::vector<std::uint32_t> byText;       // indices of words, alphabetical
 };
 
@@ -51,7 +56,8 @@ struct TScoring {
 };
 
 // The TLastWords of every tabled group, for one scoring, each made when a
-// number first ends in its group.  Threads may share it.
+// number first ends in its group, and the group's own words, made when a
+// number first holds it.  Threads may share it.
 class TLastWordTable {
   public:
     explicit TLastWordTable(const TScoring& scoring) : scoring_(scoring) {}
@@ -61,11 +67,30 @@ class TLastWordTable {
     const TLastWords& For(TDictionary& dictionary, std::string_view group,
                           const TSuggestOptions& options, TRanks ranks, const TTopic* topic);
 
+    // The words that spell the group itself, usable, scored and each text
+    // once, alphabetical: what AddWords and Unique make of them.
+    const std::vector<TGroupWord>& WordsOf(TDictionary& dictionary, std::string_view group,
+                                           const TSuggestOptions& options, TRanks ranks,
+                                           const TTopic* topic);
+
+    // The words that run past the number from a longer last group, made
+    // ahead for a number about to be searched (PrepareSuggestions): what
+    // AddSpillWords appends.  Prepared returns none for a group not made.
+    void Prepare(TDictionary& dictionary, std::string_view group, const TSuggestOptions& options,
+                 TRanks ranks, const TTopic* topic);
+    const std::vector<TGroupWord>* Prepared(std::string_view group) const;
+
   private:
     static constexpr std::size_t kGroups = 8 + 64 + 512;
+    static std::size_t Slot(std::string_view group);
     TScoring scoring_;
     std::array<std::once_flag, kGroups> made_;
     std::array<std::unique_ptr<TLastWords>, kGroups> groups_;
+    std::array<std::once_flag, kGroups> ownMade_;
+    std::array<std::vector<TGroupWord>, kGroups> own_;
+    // Made once each, never changed or removed: a search reads them unlocked.
+    mutable std::mutex preparedMutex_;
+    std::map<std::string, std::vector<TGroupWord>, std::less<>> prepared_;
 };
 
 // The table of the scoring, shared by the searches of the process.  Safe

@@ -32,7 +32,14 @@ bool IsPhraseOpener(std::string_view word) {
     static constexpr std::array<std::string_view, 19> openers = {
         "A",  "AT", "BE", "DO", "GO", "I",  "IN", "IT", "ME", "MY",
         "NO", "OK", "ON", "OR", "SO", "TO", "UP", "US", "WE"};
-    return std::find(openers.begin(), openers.end(), word) != openers.end();
+    if (word.empty() || word.size() > 2) {
+        return false;
+    }
+    // Letter by letter: a search asks for every short word it reads.
+    return std::any_of(openers.begin(), openers.end(), [word](std::string_view opener) {
+        return opener.size() == word.size() && opener[0] == word[0] &&
+               (word.size() == 1 || opener[1] == word[1]);
+    });
 }
 
 bool SuggestibleWord(const TFoundWord& word, TRanks ranks) {

@@ -831,6 +831,50 @@ TEST(Suggest, ACollocationReachesAWordThatRunsPastBehindCommonerOnes) {
     }
 }
 
+// Words made ahead for a number (PrepareSuggestions) are what the search
+// would have made: the same list, whichever number or scoring asked ahead.
+TEST(Suggest, WordsMadeAheadSuggestTheSame) {
+    const std::vector<format::TLeveledWord> words = {
+        {"MATTRESS", 35, false, 35, wc::kNoun}, {"MATTRESSES", 40, false, 30, wc::kNoun},
+        {"TRESS", 30, false, 30, wc::kNoun},    {"CAT", 10, false, 50, wc::kNoun},
+        {"CATS", 10, false, 45, wc::kNoun},     {"CATTLE", 10, false, 42, wc::kNoun},
+        {"ACTS", 10, false, 40, wc::kNoun},     {"BAT", 10, false, 44, wc::kNoun}};
+    struct Case {
+        const char* ahead;   // the text made ahead for
+        const char* digits;  // the number searched
+        TSpill spill;
+        std::size_t shortest;
+    };
+    const Case cases[] = {
+        {"6288737", "6288737", TSpill::Always, 1},
+        {"6288737", "6288737", TSpill::Always, 5},
+        {"1-628-873-7", "6288737", TSpill::Always, 1},
+        {"6288737", "2282", TSpill::Always, 1},
+        {"18006288737", "6288737", TSpill::UnlessLocal, 1},
+        {"2282", "2282", TSpill::Never, 1},
+        {"8737", "88737", TSpill::Always, 3},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t top = 1; top <= 3; ++top) {
+            testing::TLeveledDictionary plain(words);
+            testing::TLeveledDictionary ahead(words);
+            TSuggestOptions options = Options(top, c.spill);
+            // Made ahead with another shortest word too: its words stay its own.
+            TSuggestOptions other = options;
+            other.minWordLength = c.shortest == 1 ? 4 : 1;
+            PrepareSuggestions(ahead.dictionary, c.ahead, other);
+            options.minWordLength = c.shortest;
+            PrepareSuggestions(ahead.dictionary, c.ahead, options);
+            const auto want = SuggestPhonewords(plain.dictionary, c.digits, options, 4);
+            const auto got = SuggestPhonewords(ahead.dictionary, c.digits, options, 4);
+            ASSERT_EQ(Texts(got), Texts(want)) << c.ahead << " " << c.digits << " top " << top;
+            for (std::size_t k = 0; k < got.size(); ++k) {
+                EXPECT_EQ(got[k].cost, want[k].cost) << got[k].text;
+            }
+        }
+    }
+}
+
 TEST(Suggest, NeverTheSamePhonewordTwice) {
     testing::TLeveledDictionary fixture({{"KWAN", 50, true, 20, wc::kNoun, kListed},
                                          {"TEN", 10, false, 52, wc::kDeterminer},

@@ -13,6 +13,7 @@
 #include "app/Version.h"
 #include "dictionary/Dictionary.h"
 #include "engine/PhoneNumberReader.h"
+#include "engine/Suggest.h"
 #include "engine/SuggestCollocations.h"
 #include "engine/SuggestOutcome.h"
 #include "tools/common/Failure.h"
@@ -77,6 +78,15 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
             // while the others wait.  Without a thread, a line builds it.
             if (options.suggest && options.texts.empty()) {
                 static_cast<void>(dictionary.StartBuildingPrefixTable());
+            }
+            // While libphonenumber loads, the words that run past each
+            // number are made here, for the search to find.
+            if (AsksLibphonenumber(options) && options.suggestion.topics.empty()) {
+                for (const auto& text : options.texts) {
+                    if (text.size() <= kMaxTextBytes) {
+                        PrepareSuggestions(dictionary, text, options.suggestion);
+                    }
+                }
             }
         }
     } catch (const Exception& e) {
