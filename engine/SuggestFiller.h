@@ -42,7 +42,8 @@ class TCollocations;
 //   3.5 (245-MOLT), or with digits on both sides shorter than five letters
 //   or rarer than Zipf 4.5 (9-VEER-32), or after one or two digits (not a
 //   lone 2 or 4) rarer than Zipf 5.0 (29-STERN); an adjective rarer than
-//   Zipf 3.0 opening a phrase (DUN-SWAT); two neighbouring words that make no
+//   Zipf 3.0 opening a phrase (DUN-SWAT); a verb other than a call verb
+//   before a first name (PAY-OWEN); two neighbouring words that make no
 //   phrase (WHEW-MAP) unless both are everyday words (Zipf 5.0), or only a
 //   loose one (noun + noun, verb + noun) after a first word rarer than Zipf
 //   4.5 that is no name (LOOP-HIT, MATH-IRA).  Collocations, when given,

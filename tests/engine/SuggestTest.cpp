@@ -668,6 +668,8 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"DUN", 50, false, 24, wc::kAdjective | wc::kNoun},
         {"SWAT", 35, false, 36, nounVerb},
         {"WISE", 10, false, 45, wc::kAdjective},
+        {"PAY", 10, false, 54, nounVerb},
+        {"ASK", 10, false, 55, wc::kVerb},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -726,6 +728,9 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         // A rare adjective modifies nothing.
         {"DUN-SWAT", true},
         {"WISE-SWAT", false},
+        // A verb other than a call verb before a first name.
+        {"PAY-JOEY", true},
+        {"ASK-JOEY", false},
         // Two names: a longer one reads as somebody's name.
         {"MRS-JOEY", true},
         {"FCC-ASL", false},
