@@ -303,10 +303,12 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
                 !word.anyName && !word.listed && word.frequency < kModifierFrequency &&
                 !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
             // A verb before a first name bids a stranger do something
-            // (PAY-OWEN, SAY-OWEN); only a call verb names whom to call.
-            const bool verbToAName =
-                reading == TReading::Loose && next.onlyName && next.firstName && !word.anyName &&
-                (word.classes & wordclass::kVerb) != 0 && !phrase::IsCallVerb(group);
+            // (PAY-OWEN, SAY-OWEN); a call verb names whom to call, and a
+            // listed name before it reads as a full name (RAY-OWEN).
+            const bool verbToAName = reading == TReading::Loose && next.onlyName &&
+                                     next.firstName && !word.anyName && !word.listed &&
+                                     (word.classes & wordclass::kVerb) != 0 &&
+                                     !phrase::IsCallVerb(group);
             if (twoNames || rareModifier || verbToAName ||
                 (reading == TReading::None && !(everyday(word) && everyday(next))) ||
                 (reading == TReading::Loose &&

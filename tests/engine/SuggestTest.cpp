@@ -670,6 +670,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"WISE", 10, false, 45, wc::kAdjective},
         {"PAY", 10, false, 54, nounVerb},
         {"ASK", 10, false, 55, wc::kVerb},
+        {"RAY", 10, false, 50, nounVerb, kListed | kBrand},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -731,6 +732,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         // A verb other than a call verb before a first name.
         {"PAY-JOEY", true},
         {"ASK-JOEY", false},
+        {"RAY-JOEY", false},
         // Two names: a longer one reads as somebody's name.
         {"MRS-JOEY", true},
         {"FCC-ASL", false},
