@@ -44,6 +44,7 @@ struct TWordFacts {
     bool onlyName = true;    // every entry a name, brand or abbreviation (TED, KFC)
     bool anyName = false;    // some entry is one (MARK, JENNY)
     bool firstName = false;  // some entry is a listed first name, no brand
+    bool listed = false;     // some entry is on a reviewed list (WELLS, USA)
     bool unwelcome = true;   // every entry one nobody wants
     long frequency = 0;      // the commonest entry's, Zipf tenths
     wordclass::TMask classes = 0;
@@ -63,6 +64,7 @@ TWordFacts FactsOf(TDictionary& dictionary, TCollocations* collocations, std::st
         const bool listed = (entry.flags & format::kReviewedFlag) != 0;
         const bool brand = (entry.flags & format::kBrandFlag) != 0;
         facts.firstName = facts.firstName || (entry.name && listed && !brand);
+        facts.listed = facts.listed || listed;
         facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
         facts.frequency = std::max(facts.frequency, RankFrequency(entry, ranks));
         facts.classes |= entry.classes;
@@ -95,6 +97,18 @@ constexpr long kEverydayFrequency = 50;
 // or a listed name (QUIT-VET, USA-ARMY, not LOOP-HIT, MATH-IRA), and its
 // second is known as well as a lone word must be (not FUN-ELKS, BLEW-OVA).
 constexpr long kLooseFirstFrequency = 45;
+
+// A bare noun after a short preposition reads as a set phrase only when
+// people use the noun daily (AT-HOME, ON-TIME, not UP-MINUS, AT-FUNNEL).
+constexpr long kAfterPrepositionFrequency = 45;
+
+// An adjective nobody knows modifies nothing (DUN-SWAT, DUN-ELKS).
+constexpr long kModifierFrequency = 30;
+
+// One or two digits left before a lone word are a stray piece of the
+// number the reader must carry: only an everyday word carries them
+// (55-MARK, not 29-STERN).
+constexpr std::size_t kStrayDigits = 2;
 
 enum class TReading { None, Loose, Phrase };
 
@@ -221,6 +235,22 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             if (i == 0 && (digitsAt(i + 2) || shortNext)) {
                 return true;
             }
+            // Only a verb (GO-GUARD) opens a loose pair; other short words
+            // need a phrase, not letters before a noun (US-MINUS, AZ-STERN).
+            if (i == 0 && ranks == TRanks::Full && word.found && wordAt(i + 1) &&
+                facts[i + 1].found) {
+                const TWordFacts& next = facts[i + 1];
+                const TReading reading = ReadingOf(word, next, group, groups[i + 1], collocations);
+                const bool collocation =
+                    collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]);
+                if (reading != TReading::Phrase && (word.classes & wordclass::kVerb) == 0) {
+                    return true;
+                }
+                if ((word.classes & wordclass::kConnective) != 0 && !collocation && !next.listed &&
+                    next.frequency < kAfterPrepositionFrequency) {
+                    return true;
+                }
+            }
             continue;
         }
         // A name reads as one before a word (USA-ARMY); digits after it
@@ -239,6 +269,11 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
         }
         if (ranks != TRanks::Full || !word.found) {
             continue;
+        }
+        if (words == 1 && i == 1 && digitsBefore && !digitsAfter &&
+            groups[0].size() <= kStrayDigits && phrase::DigitWord(groups[0], ranks).empty() &&
+            word.frequency < kEverydayFrequency) {
+            return true;
         }
         if (words == 1 && (digitsBefore || digitsAfter)) {
             // A lone word among digits names something people know: a thing,
@@ -263,7 +298,19 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             // (MRS-JOEY, TED-EDNA); two short codes read as codes (FCC-ASL).
             const bool twoNames =
                 word.onlyName && next.onlyName && std::max(group.size(), groups[i + 1].size()) > 3;
-            if (twoNames || (reading == TReading::None && !(everyday(word) && everyday(next))) ||
+            const bool rareModifier =
+                reading == TReading::Phrase && (word.classes & wordclass::kAdjective) != 0 &&
+                !word.anyName && !word.listed && word.frequency < kModifierFrequency &&
+                !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
+            // A verb before a first name bids a stranger do something
+            // (PAY-OWEN, SAY-OWEN); a call verb names whom to call, and a
+            // listed name before it reads as a full name (RAY-OWEN).
+            const bool verbToAName = reading == TReading::Loose && next.onlyName &&
+                                     next.firstName && !word.anyName && !word.listed &&
+                                     (word.classes & wordclass::kVerb) != 0 &&
+                                     !phrase::IsCallVerb(group);
+            if (twoNames || rareModifier || verbToAName ||
+                (reading == TReading::None && !(everyday(word) && everyday(next))) ||
                 (reading == TReading::Loose &&
                  ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
                   next.frequency < kLoneFrequency))) {

@@ -18,7 +18,11 @@ class TCollocations;
 // - a word of one or two letters beside a digit group, or past the first
 //   group when it is not a phrase opener (A, MY, GO, ...);
 // - a short first word followed by another short word, or by a word with
-//   digits after it (I-LIP-082, XL-WRIT-9);
+//   digits after it (I-LIP-082, XL-WRIT-9); with word classes and
+//   frequencies, one that is no verb and makes no phrase with the next
+//   word (US-MINUS, AZ-STERN), or a preposition before a word rarer than
+//   Zipf 4.5 that is on no reviewed list (UP-MINUS, AT-FUNNEL; not
+//   TO-WELLS);
 // - a short word beside a name or abbreviation of up to three letters
 //   (I-VFW-PIG, SBA-I-YEW);
 // - a short word before a name or abbreviation, unless it is a call verb
@@ -36,7 +40,10 @@ class TCollocations;
 // - with word classes and frequencies (TRanks::Full): a lone word among
 //   digits that names nothing (677-KNEW, 325-THEY) or is rarer than Zipf
 //   3.5 (245-MOLT), or with digits on both sides shorter than five letters
-//   or rarer than Zipf 4.5 (9-VEER-32); two neighbouring words that make no
+//   or rarer than Zipf 4.5 (9-VEER-32), or after one or two digits (not a
+//   lone 2 or 4) rarer than Zipf 5.0 (29-STERN); an adjective rarer than
+//   Zipf 3.0 opening a phrase (DUN-SWAT); a verb other than a call verb
+//   before a first name (PAY-OWEN); two neighbouring words that make no
 //   phrase (WHEW-MAP) unless both are everyday words (Zipf 5.0), or only a
 //   loose one (noun + noun, verb + noun) after a first word rarer than Zipf
 //   4.5 that is no name (LOOP-HIT, MATH-IRA).  Collocations, when given,

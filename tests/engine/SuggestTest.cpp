@@ -653,6 +653,24 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"CDC", 50, true, 0, wc::kNoun, kListed | kBrand},
         {"INFO", 35, false, 36, wc::kNoun},
         {"XMAS", 50, true, 40, wc::kNoun, kListed | kBrand},
+        {"US", 10, false, 62, wc::kPronoun, kListed | kBrand},
+        {"AZ", 50, true, 18, wc::kNone, kListed | kBrand},
+        {"UP", 10, false, 66, wc::kAdverb | wc::kConnective},
+        {"AT", 10, false, 70, wc::kConnective},
+        {"TO", 10, false, 74, wc::kConnective},
+        {"GO", 10, false, 66, wc::kVerb},
+        {"MINUS", 20, false, 39, wc::kNoun | wc::kAdjective},
+        {"STERN", 35, false, 38, wc::kNoun | wc::kAdjective},
+        {"FUNNEL", 35, false, 30, nounVerb},
+        {"HOME", 10, false, 60, wc::kNoun},
+        {"GUARD", 10, false, 48, nounVerb},
+        {"WELLS", 35, false, 40, wc::kNoun, kListed | kBrand},
+        {"DUN", 50, false, 24, wc::kAdjective | wc::kNoun},
+        {"SWAT", 35, false, 36, nounVerb},
+        {"WISE", 10, false, 45, wc::kAdjective},
+        {"PAY", 10, false, 54, nounVerb},
+        {"ASK", 10, false, 55, wc::kVerb},
+        {"RAY", 10, false, 50, nounVerb, kListed | kBrand},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -682,6 +700,20 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"232-JON", true},
         {"INEZ-162", true},
         {"JENNY-4-YOU", false},
+        // One or two digits before a lone word, but for a lone 2 or 4 read
+        // as TO or FOR: only an everyday word carries them.
+        {"29-STERN", true},
+        {"29-TEAM", false},
+        {"297-STERN", false},
+        // A short first word: other than a verb it needs a phrase, and as a
+        // preposition a noun people use daily or a listed one.
+        {"US-MINUS", true},
+        {"AZ-STERN", true},
+        {"UP-MINUS", true},
+        {"AT-FUNNEL", true},
+        {"AT-HOME", false},
+        {"TO-WELLS", false},
+        {"GO-GUARD", false},
         // Two words: a loose phrase wants a common first word and a known
         // second, no phrase two everyday words that are no names.
         {"LOOP-HIT", true},
@@ -694,6 +726,13 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"BETS-OFF", false},
         {"NEST-EGG", true},
         {"NEST-EGG", false, true},
+        // A rare adjective modifies nothing.
+        {"DUN-SWAT", true},
+        {"WISE-SWAT", false},
+        // A verb other than a call verb before a first name.
+        {"PAY-JOEY", true},
+        {"ASK-JOEY", false},
+        {"RAY-JOEY", false},
         // Two names: a longer one reads as somebody's name.
         {"MRS-JOEY", true},
         {"FCC-ASL", false},
