@@ -29,6 +29,20 @@ struct TScowlList {
 // "american", "british", "british_z", "canadian", "australian".
 const std::vector<std::string>& ScowlVarieties();
 
+// One file of a SCOWL folder: its category (words, upper, contractions, ...)
+// and its level.
+struct TScowlFile {
+    std::filesystem::path path;
+    std::string category;
+    int level = 0;
+};
+
+// The english-* files and those of the variety whose category is one of
+// categories, sorted by path.  Throws when the variety is unknown or the
+// folder cannot be read.
+std::vector<TScowlFile> ScowlFiles(const std::filesystem::path& folder, const std::string& variety,
+                                   const std::vector<std::string>& categories);
+
 // The english-* lists and those of the variety up to the levels, in file
 // name order.  Throws when the folder cannot be read, the variety is unknown
 // or no list qualifies.

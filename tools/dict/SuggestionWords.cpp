@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 
-#include "base/Exception.h"
 #include "tools/dict/ListFile.h"
 #include "tools/dict/Offensive.h"
 #include "tools/dict/ReviewedLists.h"
@@ -123,23 +121,13 @@ std::vector<format::TLeveledWord> ScowlContractions(const std::filesystem::path&
                                                     const TIsWord& isWord) {
     // The 's forms (THAT'S, WHAT'S) stand in the word lists, the others in
     // the contraction lists.
-    const auto& varieties = ScowlVarieties();
-    if (std::find(varieties.begin(), varieties.end(), variety) == varieties.end()) {
-        throw Exception("Unknown SCOWL variety \"" + variety + "\".");
-    }
-    static const std::regex name(R"(([a-z_]+)-(contractions|words)\.(\d{2}))");
     std::map<std::string, format::TLeveledWord> kept;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::smatch parts;
-        const auto file = entry->path().filename().string();
-        if (!std::regex_match(file, parts, name) ||
-            (parts[1] != "english" && parts[1] != variety) || std::stoi(parts[3]) > maxLevel) {
+    for (const auto& file : ScowlFiles(folder, variety, {"contractions", "words"})) {
+        if (file.level > maxLevel) {
             continue;
         }
-        const auto level = static_cast<std::uint8_t>(std::stoi(parts[3]));
-        std::istringstream list(ReadListFile(entry->path().string(), true));
+        const auto level = static_cast<std::uint8_t>(file.level);
+        std::istringstream list(ReadListFile(file.path.string(), true));
         for (std::string line; std::getline(list, line);) {
             if (line.find('\'') == std::string::npos) {
                 continue;
@@ -151,10 +139,6 @@ std::vector<format::TLeveledWord> ScowlContractions(const std::filesystem::path&
             const auto [at, added] = kept.try_emplace(c.word.word, c.word);
             at->second.level = std::min(at->second.level, level);
         }
-    }
-    if (error) {
-        throw Exception("Cannot read the SCOWL folder \"" + folder.string() +
-                        "\": " + error.message() + ".");
     }
     std::vector<format::TLeveledWord> words;
     words.reserve(kept.size());
