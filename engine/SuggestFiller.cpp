@@ -337,7 +337,8 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
                 reading == TReading::Phrase && (word.classes & wordclass::kAdjective) != 0 &&
                 !word.anyName && !word.listed && word.frequency < kModifierFrequency &&
                 !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
-            // A modifier before a word nobody knows names nothing (HIP-GLOB).
+            // A phrase ending in a word nobody knows names nothing (HIP-GLOB,
+            // RAW-OXEN).
             const bool rareHead =
                 reading == TReading::Phrase && !next.anyName && !next.listed &&
                 next.frequency < kModifierFrequency &&
@@ -349,9 +350,9 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
                                      next.firstName && !word.anyName && !word.listed &&
                                      (word.classes & wordclass::kVerb) != 0 &&
                                      !phrase::IsCallVerb(group);
-            // Two everyday words stand side by side only as the whole line; a
-            // word before them asks them to go on with its phrase (I-WIN-MAD,
-            // 4-WHO-MAD).
+            // Two everyday words stand side by side only with nothing before
+            // them; a word there asks them to go on with its phrase
+            // (I-WIN-MAD, 4-WHO-MAD).
             const bool wordBefore =
                 i > 0 && (wordAt(i - 1) || phrase::ReadsAsDigitWord(groups[i - 1], ranks,
                                                                     i < 2 || wordAt(i - 2), true));

@@ -763,8 +763,8 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         // One letter between words carries a verb's phrase on.
         {"GOD-A-TUG", true},
         {"BUY-A-CAR", false},
-        // Two everyday words that make no phrase stand only as the whole
-        // line.
+        // Two everyday words that make no phrase stand only with no word
+        // before them.
         {"WIN-MAD", false},
         {"I-WIN-MAD", true},
         {"4-WIN-MAD", true},
