@@ -212,6 +212,16 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             ++words;
         }
     }
+    // A lone 2 or 4 read as TO or FOR is a short preposition: a bare noun
+    // after it needs the same daily use (KARS-4-KIDS, not PAD-4-GEL).
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        const TWordFacts& next = facts[i + 1];
+        if (!phrase::DigitWord(groups[i], ranks).empty() && wordAt(i + 1) && next.found &&
+            (next.classes & wordclass::kPronoun) == 0 && !next.listed &&
+            next.frequency < kAfterPrepositionFrequency) {
+            return true;
+        }
+    }
     // A word that runs past the number is read as dialled only when most of
     // it is (not FLY-OPEN, ALL-GLAD), after digits only one letter past it
     // (597-JENNY, not 205-FLYOVER), and only a well-known one.

@@ -688,6 +688,9 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"WIN", 10, false, 51, nounVerb},
         {"MAD", 10, false, 51, wc::kAdjective},
         {"WWW", 50, true, 40, wc::kNoun, kListed | kBrand},
+        {"PAD", 10, false, 39, nounVerb},
+        {"GEL", 35, false, 32, wc::kNoun},
+        {"KIDS", 10, false, 52, wc::kNoun},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -723,8 +726,11 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"29-TEAM", false},
         {"297-STERN", false},
         // A short first word: other than a verb it needs a phrase, and as a
-        // preposition a noun people use daily or a listed one.
+        // preposition (or a lone 2 or 4 read as one) a noun people use daily
+        // or a listed one.
         {"US-MINUS", true},
+        {"PAD-4-GEL", true},
+        {"PAD-4-KIDS", false},
         {"AZ-STERN", true},
         {"UP-MINUS", true},
         {"AT-FUNNEL", true},
