@@ -22,7 +22,8 @@ class TCollocations;
 //   frequencies, one that is no verb and makes no phrase with the next
 //   word (US-MINUS, AZ-STERN), or a preposition before a word rarer than
 //   Zipf 4.5 that is on no reviewed list (UP-MINUS, AT-FUNNEL; not
-//   TO-WELLS);
+//   TO-WELLS), and so a lone 2 or 4 read as TO or FOR (PAD-4-GEL, not
+//   KARS-4-KIDS);
 // - a short word beside a name or abbreviation of up to three letters
 //   (I-VFW-PIG, SBA-I-YEW);
 // - a short word before a name or abbreviation, unless it is a call verb
