@@ -38,6 +38,24 @@ bool IsNumberWord(std::string_view word) {
     return std::find(numbers.begin(), numbers.end(), word) != numbers.end();
 }
 
+// A possessive reads as an ad when it speaks to or for the customer (MY,
+// YOUR, OUR); someone else's (HIS-GLOBE) names nobody the reader knows.
+bool IsThirdPersonPossessive(std::string_view word) {
+    return word == "HIS" || word == "HER" || word == "ITS" || word == "THEIR";
+}
+
+// A degree adverb modifies an adjective or adverb, never a noun or digits
+// (VERY-TAG, VERY-824), though WordNet also holds VERY as an adjective.
+bool IsDegreeAdverb(std::string_view word) {
+    return word == "VERY" || word == "QUITE" || word == "RATHER" || word == "REALLY" ||
+           word == "FAIRLY" || word == "SOMEWHAT";
+}
+
+// A web address prefix, not something dialled (WWW-CHICK).
+bool IsWebPrefix(std::string_view word) {
+    return word == "WWW";
+}
+
 // What the entries of one group's word say, read in one walk over them.
 struct TWordFacts {
     bool found = false;
@@ -126,6 +144,7 @@ TReading ReadingOf(const TWordFacts& left, const TWordFacts& right, std::string_
         return TReading::Phrase;
     }
     const TRankWeights weights;
+    const bool othersPossessive = IsThirdPersonPossessive(first);
     TReading best = TReading::None;
     for (const auto l : left.sides) {
         for (const auto r : right.sides) {
@@ -135,8 +154,12 @@ TReading ReadingOf(const TWordFacts& left, const TWordFacts& right, std::string_
                 case phrase::TPattern::VerbNoun:
                     best = std::max(best, TReading::Loose);
                     break;
-                case phrase::TPattern::AdjectiveNoun:
                 case phrase::TPattern::DeterminerNoun:
+                    if (!othersPossessive) {
+                        return TReading::Phrase;
+                    }
+                    break;
+                case phrase::TPattern::AdjectiveNoun:
                 case phrase::TPattern::CallName:
                 case phrase::TPattern::PronounVerb:
                 case phrase::TPattern::AuxiliaryVerb:
@@ -189,6 +212,16 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
             ++words;
         }
     }
+    // A lone 2 or 4 read as TO or FOR is a short preposition: a bare noun
+    // after it needs the same daily use (KARS-4-KIDS, not PAD-4-GEL).
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        const TWordFacts& next = facts[i + 1];
+        if (!phrase::DigitWord(groups[i], ranks).empty() && wordAt(i + 1) && next.found &&
+            (next.classes & wordclass::kPronoun) == 0 && !next.listed &&
+            next.frequency < kAfterPrepositionFrequency) {
+            return true;
+        }
+    }
     // A word that runs past the number is read as dialled only when most of
     // it is (not FLY-OPEN, ALL-GLAD), after digits only one letter past it
     // (597-JENNY, not 205-FLYOVER), and only a well-known one.
@@ -209,11 +242,23 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
         const TWordFacts& word = facts[i];
         const bool digitsBefore = i > 0 && digitsAt(i - 1);
         const bool digitsAfter = digitsAt(i + 1);
-        if (IsArchaic(group) || word.unwelcome) {
+        if (IsArchaic(group) || IsWebPrefix(group) || word.unwelcome) {
+            return true;
+        }
+        if (IsDegreeAdverb(group) &&
+            (digitsAfter ||
+             (wordAt(i + 1) &&
+              (facts[i + 1].classes & (wordclass::kAdjective | wordclass::kAdverb)) == 0))) {
             return true;
         }
         if (group.size() <= 2) {
             if (digitsBefore || digitsAfter || (i > 0 && !IsPhraseOpener(group))) {
+                return true;
+            }
+            // One letter between two words is an article or I: only after a
+            // verb does it carry the phrase on (RENT-A-CAR, not GOD-A-TUG).
+            if (group.size() == 1 && i > 0 && wordAt(i + 1) && ranks == TRanks::Full &&
+                facts[i - 1].found && (facts[i - 1].classes & wordclass::kVerb) == 0) {
                 return true;
             }
             // Beside a short abbreviation it spells letters, not words
@@ -302,6 +347,12 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
                 reading == TReading::Phrase && (word.classes & wordclass::kAdjective) != 0 &&
                 !word.anyName && !word.listed && word.frequency < kModifierFrequency &&
                 !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
+            // A phrase ending in a word nobody knows names nothing (HIP-GLOB,
+            // RAW-OXEN).
+            const bool rareHead =
+                reading == TReading::Phrase && !next.anyName && !next.listed &&
+                next.frequency < kModifierFrequency &&
+                !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
             // A verb before a first name bids a stranger do something
             // (PAY-OWEN, SAY-OWEN); a call verb names whom to call, and a
             // listed name before it reads as a full name (RAY-OWEN).
@@ -309,8 +360,15 @@ bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t p
                                      next.firstName && !word.anyName && !word.listed &&
                                      (word.classes & wordclass::kVerb) != 0 &&
                                      !phrase::IsCallVerb(group);
-            if (twoNames || rareModifier || verbToAName ||
-                (reading == TReading::None && !(everyday(word) && everyday(next))) ||
+            // Two everyday words stand side by side only with nothing before
+            // them; a word there asks them to go on with its phrase
+            // (I-WIN-MAD, 4-WHO-MAD).
+            const bool wordBefore =
+                i > 0 && (wordAt(i - 1) || phrase::ReadsAsDigitWord(groups[i - 1], ranks,
+                                                                    i < 2 || wordAt(i - 2), true));
+            if (twoNames || rareModifier || rareHead || verbToAName ||
+                (reading == TReading::None &&
+                 (wordBefore || !(everyday(word) && everyday(next)))) ||
                 (reading == TReading::Loose &&
                  ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
                   next.frequency < kLoneFrequency))) {

@@ -22,7 +22,8 @@ class TCollocations;
 //   frequencies, one that is no verb and makes no phrase with the next
 //   word (US-MINUS, AZ-STERN), or a preposition before a word rarer than
 //   Zipf 4.5 that is on no reviewed list (UP-MINUS, AT-FUNNEL; not
-//   TO-WELLS);
+//   TO-WELLS), and so a lone 2 or 4 read as TO or FOR (PAD-4-GEL, not
+//   KARS-4-KIDS);
 // - a short word beside a name or abbreviation of up to three letters
 //   (I-VFW-PIG, SBA-I-YEW);
 // - a short word before a name or abbreviation, unless it is a call verb
@@ -31,7 +32,8 @@ class TCollocations;
 //   or after digits one of up to three letters or a listed first name
 //   (9-TED-SEA, 500-BLAKE; not 943-XMAS);
 // - a number word beside digits (FOUR-214);
-// - an archaic word (THY, THEE, THOU, ...) or one nobody wants;
+// - an archaic word (THY, THEE, THOU, ...), WWW or one nobody wants;
+// - a degree adverb before a noun or digits (VERY-TAG, VERY-824);
 // - digits between two words or first before two, but for a lone 2 or 4
 //   read as TO or FOR (BAG-071-EVEN, 55-HEY-SHOW, not KEY-2-YOU);
 // - a last word with at least half its letters past the number
@@ -42,12 +44,16 @@ class TCollocations;
 //   3.5 (245-MOLT), or with digits on both sides shorter than five letters
 //   or rarer than Zipf 4.5 (9-VEER-32), or after one or two digits (not a
 //   lone 2 or 4) rarer than Zipf 5.0 (29-STERN); an adjective rarer than
-//   Zipf 3.0 opening a phrase (DUN-SWAT); a verb other than a call verb
-//   before a first name (PAY-OWEN); two neighbouring words that make no
-//   phrase (WHEW-MAP) unless both are everyday words (Zipf 5.0), or only a
-//   loose one (noun + noun, verb + noun) after a first word rarer than Zipf
-//   4.5 that is no name (LOOP-HIT, MATH-IRA).  Collocations, when given,
-//   are phrases.
+//   Zipf 3.0 opening a phrase (DUN-SWAT), or a word rarer than that
+//   ending one (HIP-GLOB); HIS, HER, ITS or THEIR read as no determiner
+//   (HIS-GLOBE; MY, YOUR, OUR speak for the customer); one letter between
+//   words after no verb (GOD-A-TUG, not RENT-A-CAR); a verb other than a
+//   call verb before a first name (PAY-OWEN); two neighbouring words that
+//   make no phrase (WHEW-MAP) unless both are everyday words (Zipf 5.0)
+//   with no word before them (not I-WIN-MAD, 4-WHO-MAD), or only a loose one
+//   (noun + noun, verb + noun) after a first word rarer than Zipf 4.5 that
+//   is no name (LOOP-HIT, MATH-IRA).  Collocations, when given, are
+//   phrases.
 bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
                    TCollocations* collocations = nullptr);
 

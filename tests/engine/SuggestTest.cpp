@@ -671,6 +671,26 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"PAY", 10, false, 54, nounVerb},
         {"ASK", 10, false, 55, wc::kVerb},
         {"RAY", 10, false, 50, nounVerb, kListed | kBrand},
+        {"HIS", 10, false, 63, wc::kDeterminer},
+        {"MY", 10, false, 65, wc::kDeterminer},
+        {"GLOBE", 35, false, 37, wc::kNoun},
+        {"GLOB", 50, false, 21, wc::kNoun},
+        {"HIP", 10, false, 45, wc::kAdjective | wc::kNoun},
+        {"VERY", 10, false, 61, wc::kAdverb | wc::kAdjective},
+        {"GOOD", 10, false, 60, wc::kAdjective | wc::kNoun},
+        {"TAG", 10, false, 42, nounVerb},
+        {"GOD", 10, false, 60, wc::kNoun},
+        {"A", 10, false, 73, wc::kDeterminer},
+        {"TUG", 35, false, 34, nounVerb},
+        {"BUY", 10, false, 53, nounVerb},
+        {"CAR", 10, false, 55, wc::kNoun},
+        {"I", 10, false, 76, wc::kPronoun},
+        {"WIN", 10, false, 51, nounVerb},
+        {"MAD", 10, false, 51, wc::kAdjective},
+        {"WWW", 50, true, 40, wc::kNoun, kListed | kBrand},
+        {"PAD", 10, false, 39, nounVerb},
+        {"GEL", 35, false, 32, wc::kNoun},
+        {"KIDS", 10, false, 52, wc::kNoun},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -706,8 +726,11 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"29-TEAM", false},
         {"297-STERN", false},
         // A short first word: other than a verb it needs a phrase, and as a
-        // preposition a noun people use daily or a listed one.
+        // preposition (or a lone 2 or 4 read as one) a noun people use daily
+        // or a listed one.
         {"US-MINUS", true},
+        {"PAD-4-GEL", true},
+        {"PAD-4-KIDS", false},
         {"AZ-STERN", true},
         {"UP-MINUS", true},
         {"AT-FUNNEL", true},
@@ -733,6 +756,26 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"PAY-JOEY", true},
         {"ASK-JOEY", false},
         {"RAY-JOEY", false},
+        // Someone else's possessive makes no phrase; the customer's does.
+        {"HIS-GLOBE", true},
+        {"MY-GLOBE", false},
+        // A modifier before a word nobody knows.
+        {"HIP-GLOB", true},
+        {"HIP-GLOBE", false},
+        // A degree adverb wants an adjective after it.
+        {"VERY-TAG", true},
+        {"VERY-824", true},
+        {"VERY-GOOD", false},
+        // One letter between words carries a verb's phrase on.
+        {"GOD-A-TUG", true},
+        {"BUY-A-CAR", false},
+        // Two everyday words that make no phrase stand only with no word
+        // before them.
+        {"WIN-MAD", false},
+        {"I-WIN-MAD", true},
+        {"4-WIN-MAD", true},
+        // A web address prefix is not dialled.
+        {"WWW-GLOBE", true},
         // Two names: a longer one reads as somebody's name.
         {"MRS-JOEY", true},
         {"FCC-ASL", false},
