@@ -4,6 +4,7 @@
 // only 'A'..'Z' are letters.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace keyloom {
@@ -32,6 +33,15 @@ inline constexpr TDigitTable kDigitTable{};
 // '2'..'9' for an upper-case letter, 0 for every other byte.
 constexpr char KeyOf(char c) {
     return keypad_detail::kDigitTable.digit[static_cast<unsigned char>(c)];
+}
+
+// The keys that spell a word of upper-case letters.
+inline std::string KeysOfWord(std::string_view word) {
+    std::string keys;
+    for (const char c : word) {
+        keys += KeyOf(c);
+    }
+    return keys;
 }
 
 }  // namespace keyloom

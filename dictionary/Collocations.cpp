@@ -137,14 +137,6 @@ std::optional<TFoundWord> ParseWordLine(std::string_view line) {
     return word;
 }
 
-std::string KeysOf(std::string_view word) {
-    std::string keys;
-    for (const char c : word) {
-        keys += KeyOf(c);
-    }
-    return keys;
-}
-
 }  // namespace
 
 TCollocations::TCollocations(std::string path) : path_(std::move(path)) {}
@@ -278,7 +270,7 @@ void TCollocations::LoadLocked() {
     secondSlots_ = std::move(secondSlots);
     byKeys_.clear();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        byKeys_.emplace_back(KeysOf(words[i].text), static_cast<std::uint32_t>(i));
+        byKeys_.emplace_back(KeysOfWord(words[i].text), static_cast<std::uint32_t>(i));
     }
     std::sort(byKeys_.begin(), byKeys_.end());
     words_ = std::move(words);

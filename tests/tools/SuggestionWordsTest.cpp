@@ -1,14 +1,16 @@
 // The suggestion-only words of phrases.dat: which of SCOWL's contractions
-// are kept and why, the brands the dictionary lacks, and what the bundled
-// files give Convert and the suggestions.
+// are kept and why, the brands and advertising spellings the dictionary
+// lacks, and what the bundled files give Convert and the suggestions.
 
 #include "tools/dict/SuggestionWords.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "base/Exception.h"
 #include "base/KeypadTable.h"
 #include "dictionary/Collocations.h"
 #include "dictionary/Dictionary.h"
@@ -105,6 +107,49 @@ TEST(SuggestionWords, BrandsAreTheListsLastSectionThatTheDictionaryLacks) {
     }
 }
 
+TEST(SuggestionWords, AdSpellingsTakeTheRecordOfTheWordTheyStandFor) {
+    const std::map<std::string, format::TLeveledWord, std::less<>> records = {
+        {"EASY", {"EASY", 10, false, 55, wc::kAdjective, 0}},
+        {"BUSINESS", {"BUSINESS", 10, false, 44, wc::kNoun, 0}},
+        {"CUTS", {"CUTS", 20, false, 38, wc::kNoun | wc::kVerb, 0}},
+        {"LIGHT", {"LIGHT", 10, false, 52, wc::kNoun | wc::kAdjective, 0}}};
+    const TLookUpWord standsFor = [&](std::string_view w) -> std::optional<format::TLeveledWord> {
+        const auto found = records.find(w);
+        return found == records.end() ? std::nullopt : std::optional(found->second);
+    };
+    const TIsWord isWord = [](std::string_view w) { return w == "LITE"; };
+    const auto words = AdSpellings(
+        "# a comment\n\nEZ\tEASY\tsaid aloud\r\nkutz\tcuts\tZ for S\nBIZ\tBUSINESS\tshort\n"
+        "LITE\tLIGHT\tthe dictionary's own\nNOOZ\tNEWS\tits word is missing\n",
+        isWord, standsFor);
+    struct Case {
+        const char* word;
+        std::uint8_t level;
+        std::uint8_t frequency;
+        wc::TMask classes;
+    };
+    // EASY's Zipf 5.5 is held to 4.5; BUSINESS's 4.4 is kept.
+    const Case cases[] = {{"BIZ", 10, 44, wc::kNoun},
+                          {"EZ", 10, kAdSpellingMaxFrequency, wc::kAdjective},
+                          {"KUTZ", 20, 38, wc::kNoun | wc::kVerb}};
+    ASSERT_EQ(words.size(), std::size(cases));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(cases[i].word);
+        EXPECT_EQ(words[i].word, cases[i].word);
+        EXPECT_EQ(words[i].level, cases[i].level);
+        EXPECT_EQ(words[i].frequency, cases[i].frequency);
+        EXPECT_EQ(words[i].classes, cases[i].classes);
+        EXPECT_FALSE(words[i].name);
+        EXPECT_EQ(words[i].flags,
+                  format::kReviewedFlag);  // a reviewed list: short ones may be taken
+    }
+    for (const char* line :
+         {"EZ\n", "EZ\tEASY\n", "E-Z\tEASY\twhy\n", "EZ\t\twhy\n", "EZ\tEASY GOING\twhy\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_THROW(AdSpellings(line, isWord, standsFor), Exception);
+    }
+}
+
 TEST(SuggestionWords, WrittenAndReadBackByKeys) {
     testing::TTempDir dir;
     const std::vector<format::TLeveledWord> words = {
@@ -141,13 +186,14 @@ TEST(SuggestionWords, BundledDontIsSuggestedWhereAPhraseFitsAndNeverConverted) {
     for (const auto& w : bundled.SuggestionWords()) {
         only.insert(w.text);
     }
-    for (const char* kept : {"DONT", "DIDNT", "IM", "YOURE", "THATS", "GEICO", "IHOP", "MACYS"}) {
+    for (const char* kept : {"DONT", "DIDNT", "IM", "YOURE", "THATS", "GEICO", "IHOP", "MACYS",
+                             "EZ", "XPRESS", "KIDZ", "NITE"}) {
         EXPECT_TRUE(only.contains(kept)) << kept;
     }
     // Words of dict.dat keep their own record; they are no suggestion-only word.
     TDictionary dictionary;
     dictionary.Open(KEYLOOM_BUNDLED_DICT);
-    for (const char* word : {"WERE", "ILL", "WELL", "CANT", "LETS", "FEDEX"}) {
+    for (const char* word : {"WERE", "ILL", "WELL", "CANT", "LETS", "FEDEX", "LITE", "THRU"}) {
         EXPECT_FALSE(only.contains(word)) << word;
     }
     for (const auto& w : bundled.SuggestionWords()) {
@@ -167,6 +213,8 @@ TEST(SuggestionWords, BundledDontIsSuggestedWhereAPhraseFitsAndNeverConverted) {
         {{"3668"}, "FOOT\nFONT\n"},  // Convert: dict.dat's words alone
         {{"--suggest", "--region", "US", "--top", "1", "3668288"}, "DONT-CUT\n"},
         {{"--suggest", "--region", "US", "--top", "1", "18003668924"}, "1-800-DONT-WAIT\n"},
+        {{"39"}, "EX\nFY\nDY\nDZ\n"},  // never EZ
+        {{"--suggest", "--region", "US", "--top", "1", "18003956267"}, "1-800-EZ-LOANS\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--dict", KEYLOOM_BUNDLED_DICT};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "base/KeypadTable.h"
 #include "base/ReplaceFile.h"
@@ -88,17 +89,28 @@ void WritePhrases(const TPhrasesOptions& options, std::ostream& out) {
         dictionary.Open(*options.dictionary);
         dictionary.LoadWords();
         keep = [&](std::string_view word) {
-            std::string digits;
-            for (const char c : word) {
-                digits += KeyOf(c);
-            }
-            const auto words = dictionary.WordsOf(digits);
+            const auto words = dictionary.WordsOf(KeysOfWord(word));
             return std::find(words.begin(), words.end(), word) != words.end();
         };
         source += ", the pairs of words of " + *options.dictionary;
         const TWordClasses classes(wordnet);
         words = MissingBrands(keep, [&](std::string_view word) { return classes.Of(word); });
-        source += "; the listed brands it lacks";
+        auto spellings = AdSpellings(AdSpellingsText(), keep, [&](std::string_view word) {
+            std::optional<format::TLeveledWord> record;
+            for (const auto& found : dictionary.LeveledWordsOf(KeysOfWord(word))) {
+                if (found.text == word) {
+                    record =
+                        format::TLeveledWord{std::string(found.text), found.level,   found.name,
+                                             found.frequency,         found.classes, found.flags};
+                }
+            }
+            return record;
+        });
+        words.insert(words.end(), std::make_move_iterator(spellings.begin()),
+                     std::make_move_iterator(spellings.end()));
+        std::sort(words.begin(), words.end(),
+                  [](const auto& a, const auto& b) { return a.word < b.word; });
+        source += "; the listed brands and advertising spellings it lacks";
         if (options.scowlFolder) {
             auto contractions =
                 ScowlContractions(*options.scowlFolder, options.variety, options.maxLevel, keep);

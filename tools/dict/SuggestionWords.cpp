@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "base/Exception.h"
 #include "tools/dict/ListFile.h"
 #include "tools/dict/Offensive.h"
 #include "tools/dict/ReviewedLists.h"
@@ -168,6 +169,48 @@ std::vector<format::TLeveledWord> MissingBrands(
         brand.classes = classes ? classes(word) : wordclass::kNone;
         brand.flags = ReviewedFlags(word);
         words.push_back(std::move(brand));
+    }
+    std::sort(words.begin(), words.end(),
+              [](const auto& a, const auto& b) { return a.word < b.word; });
+    return words;
+}
+
+std::vector<format::TLeveledWord> AdSpellings(std::string_view listText, const TIsWord& isWord,
+                                              const TLookUpWord& standsFor) {
+    std::vector<format::TLeveledWord> words;
+    std::istringstream list{std::string(listText)};
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const auto tab = line.find('\t');
+        const auto second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+        const auto word = Upper(line.substr(0, tab));
+        const auto meant = Upper(tab == std::string::npos ? std::string{}
+                                                          : line.substr(tab + 1, second - tab - 1));
+        if (!IsLetters(word) || !IsLetters(meant) || second == std::string::npos) {
+            throw Exception("The list of advertising spellings has a malformed line \"" + line +
+                            "\".");
+        }
+        if ((isWord && isWord(word)) || IsOffensive(word)) {
+            continue;
+        }
+        const auto record = standsFor ? standsFor(meant) : std::nullopt;
+        if (!record) {
+            continue;
+        }
+        format::TLeveledWord spelling;
+        spelling.word = word;
+        spelling.level = record->level;
+        spelling.frequency = std::min(record->frequency, kAdSpellingMaxFrequency);
+        spelling.classes = record->classes;
+        // On a reviewed list, so the suggestions may take a short one (EZ)
+        // as they take a listed abbreviation.
+        spelling.flags = ReviewedFlags(word) | format::kReviewedFlag;
+        words.push_back(std::move(spelling));
     }
     std::sort(words.begin(), words.end(),
               [](const auto& a, const auto& b) { return a.word < b.word; });

@@ -1,14 +1,15 @@
 #pragma once
 
 // The suggestion-only words of phrases.dat: words advertisers write that
-// dict.dat lacks, kept out of it so that Convert never lists them.  Two
+// dict.dat lacks, kept out of it so that Convert never lists them.  Three
 // kinds: SCOWL's contractions with the apostrophe dropped (DONT, CANT, IM,
-// THATS), and the reviewed brands and abbreviations SCOWL lacks (GEICO,
-// IHOP, UBER).
+// THATS), the reviewed brands and abbreviations SCOWL lacks (GEICO, IHOP,
+// UBER), and the reviewed advertising spellings (EZ, XPRESS, KIDZ).
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,24 @@ inline constexpr std::string_view kNotInScowlSection = "\n# Not in SCOWL:";
 // lacks, alphabetical, flagged as brands; classes gives a word's classes.
 std::vector<format::TLeveledWord> MissingBrands(
     const TIsWord& isWord, const std::function<wordclass::TMask(std::string_view)>& classes);
+
+// resources/words/ad-spellings.txt, compiled in.
+std::string_view AdSpellingsText();
+
+// The highest frequency an advertising spelling takes, Zipf 4.5: a
+// spelling is rarer than its word, and a common word's full count would
+// rank it before the words of the dictionary.
+inline constexpr std::uint8_t kAdSpellingMaxFrequency = 45;
+
+// The dictionary's record of a word; nullopt when it lacks the word.
+using TLookUpWord = std::function<std::optional<format::TLeveledWord>(std::string_view)>;
+
+// The spellings of a list of lines WORD<TAB>STANDS-FOR<TAB>why that the
+// dictionary lacks, alphabetical, each with the level and classes of
+// dict.dat's record of the word it stands for and that word's frequency up
+// to kAdSpellingMaxFrequency.  A spelling whose word the dictionary lacks
+// is left out, having no data to take.  Throws on a malformed line.
+std::vector<format::TLeveledWord> AdSpellings(std::string_view listText, const TIsWord& isWord,
+                                              const TLookUpWord& standsFor);
 
 }  // namespace keyloom::wordlist
