@@ -177,206 +177,265 @@ TReading ReadingOf(const TWordFacts& left, const TWordFacts& right, std::string_
 
 }  // namespace
 
-bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
-                   TCollocations* collocations) {
-    std::vector<std::string_view> groups;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t dash = std::min(text.find('-', at), text.size());
-        groups.push_back(text.substr(at, dash - at));
-        at = dash + 1;
+namespace {
+
+// A suggestion's groups with the facts of each word, read once, and the
+// rules a person reads filler by, each a question about them.
+class TFillerReader {
+  public:
+    TFillerReader(TDictionary& dictionary, std::string_view text, std::size_t past,
+                  TCollocations* collocations)
+        : past_(past), ranks_(RanksOf(dictionary)), collocations_(collocations) {
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t dash = std::min(text.find('-', at), text.size());
+            groups_.push_back(text.substr(at, dash - at));
+            at = dash + 1;
+        }
+        facts_.resize(groups_.size());
+        for (std::size_t i = 0; i < groups_.size(); ++i) {
+            if (WordAt(i)) {
+                facts_[i] = FactsOf(dictionary, collocations, groups_[i], ranks_);
+                ++words_;
+            }
+        }
     }
-    const auto digitsAt = [&](std::size_t i) { return i < groups.size() && IsDigits(groups[i]); };
-    const auto wordAt = [&](std::size_t i) {
-        return i < groups.size() && !groups[i].empty() && !IsDigits(groups[i]);
-    };
-    const TRanks ranks = RanksOf(dictionary);
+
+    bool IsFiller() const {
+        if (DigitsBreakAPhrase() || DigitWordBeforeRareNoun() || RunsOnBadly()) {
+            return true;
+        }
+        for (std::size_t i = 0; i < groups_.size(); ++i) {
+            if (WordAt(i) && WordIsFiller(i)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    bool DigitsAt(std::size_t i) const { return i < groups_.size() && IsDigits(groups_[i]); }
+    bool WordAt(std::size_t i) const {
+        return i < groups_.size() && !groups_[i].empty() && !IsDigits(groups_[i]);
+    }
+    bool IsCollocation(std::size_t i) const {
+        return collocations_ != nullptr && collocations_->IsCollocation(groups_[i], groups_[i + 1]);
+    }
+    TReading ReadingAt(std::size_t i) const {
+        return ReadingOf(facts_[i], facts_[i + 1], groups_[i], groups_[i + 1], collocations_);
+    }
+
     // Digits inside a phrase break it (BAG-071-EVEN), and digits before or
     // after one leave it to be read out of the middle of the number
     // (55-HEY-SHOW, JON-PIG-8); only a lone 2 or 4 reads as a word inside
     // or before one (KEY-2-YOU, 4-FCC-ASL).
-    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
-        const bool before = i == 0 ? wordAt(i + 2) : wordAt(i - 1);
-        if (digitsAt(i) && before && wordAt(i + 1) && phrase::DigitWord(groups[i], ranks).empty()) {
-            return true;
+    bool DigitsBreakAPhrase() const {
+        for (std::size_t i = 0; i + 1 < groups_.size(); ++i) {
+            const bool before = i == 0 ? WordAt(i + 2) : WordAt(i - 1);
+            if (DigitsAt(i) && before && WordAt(i + 1) &&
+                phrase::DigitWord(groups_[i], ranks_).empty()) {
+                return true;
+            }
         }
+        const std::size_t n = groups_.size();
+        return n >= 3 && DigitsAt(n - 1) && WordAt(n - 2) && WordAt(n - 3);
     }
-    const std::size_t n = groups.size();
-    if (n >= 3 && digitsAt(n - 1) && wordAt(n - 2) && wordAt(n - 3)) {
-        return true;
-    }
-    std::vector<TWordFacts> facts(groups.size());
-    std::size_t words = 0;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (wordAt(i)) {
-            facts[i] = FactsOf(dictionary, collocations, groups[i], ranks);
-            ++words;
-        }
-    }
+
     // A lone 2 or 4 read as TO or FOR is a short preposition: a bare noun
     // after it needs the same daily use (KARS-4-KIDS, not PAD-4-GEL).
-    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
-        const TWordFacts& next = facts[i + 1];
-        if (!phrase::DigitWord(groups[i], ranks).empty() && wordAt(i + 1) && next.found &&
-            (next.classes & wordclass::kPronoun) == 0 && !next.listed &&
-            next.frequency < kAfterPrepositionFrequency) {
-            return true;
+    bool DigitWordBeforeRareNoun() const {
+        for (std::size_t i = 0; i + 1 < groups_.size(); ++i) {
+            const TWordFacts& next = facts_[i + 1];
+            if (!phrase::DigitWord(groups_[i], ranks_).empty() && WordAt(i + 1) && next.found &&
+                (next.classes & wordclass::kPronoun) == 0 && !next.listed &&
+                next.frequency < kAfterPrepositionFrequency) {
+                return true;
+            }
         }
+        return false;
     }
+
     // A word that runs past the number is read as dialled only when most of
     // it is (not FLY-OPEN, ALL-GLAD), after digits only one letter past it
     // (597-JENNY, not 205-FLYOVER), and only a well-known one.
-    if (past > 0 && wordAt(groups.size() - 1)) {
-        const std::size_t last = groups.back().size();
-        const bool afterDigits = groups.size() > 1 && digitsAt(groups.size() - 2);
-        const TWordFacts& word = facts.back();
-        if (2 * past >= last || (afterDigits && past > 1) ||
-            (ranks == TRanks::Full && word.found && word.frequency < kRunOnFrequency)) {
-            return true;
+    bool RunsOnBadly() const {
+        if (past_ == 0 || !WordAt(groups_.size() - 1)) {
+            return false;
         }
+        const std::size_t last = groups_.back().size();
+        const bool afterDigits = groups_.size() > 1 && DigitsAt(groups_.size() - 2);
+        const TWordFacts& word = facts_.back();
+        return 2 * past_ >= last || (afterDigits && past_ > 1) ||
+               (ranks_ == TRanks::Full && word.found && word.frequency < kRunOnFrequency);
     }
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const std::string_view group = groups[i];
-        if (!wordAt(i)) {
-            continue;
-        }
-        const TWordFacts& word = facts[i];
-        const bool digitsBefore = i > 0 && digitsAt(i - 1);
-        const bool digitsAfter = digitsAt(i + 1);
-        if (IsArchaic(group) || IsWebPrefix(group) || word.unwelcome) {
+
+    bool WordIsFiller(std::size_t i) const {
+        const std::string_view group = groups_[i];
+        if (IsArchaic(group) || IsWebPrefix(group) || facts_[i].unwelcome) {
             return true;
         }
         if (IsDegreeAdverb(group) &&
-            (digitsAfter ||
-             (wordAt(i + 1) &&
-              (facts[i + 1].classes & (wordclass::kAdjective | wordclass::kAdverb)) == 0))) {
+            (DigitsAt(i + 1) ||
+             (WordAt(i + 1) &&
+              (facts_[i + 1].classes & (wordclass::kAdjective | wordclass::kAdverb)) == 0))) {
             return true;
         }
         if (group.size() <= 2) {
-            if (digitsBefore || digitsAfter || (i > 0 && !IsPhraseOpener(group))) {
-                return true;
-            }
-            // One letter between two words is an article or I: only after a
-            // verb does it carry the phrase on (RENT-A-CAR, not GOD-A-TUG).
-            if (group.size() == 1 && i > 0 && wordAt(i + 1) && ranks == TRanks::Full &&
-                facts[i - 1].found && (facts[i - 1].classes & wordclass::kVerb) == 0) {
-                return true;
-            }
-            // Beside a short abbreviation it spells letters, not words
-            // (I-VFW-PIG, SBA-I-YEW).
-            const auto shortName = [&](std::size_t k) {
-                return wordAt(k) && groups[k].size() <= 3 && facts[k].onlyName;
-            };
-            if ((i > 0 && shortName(i - 1)) || shortName(i + 1)) {
-                return true;
-            }
-            // Before a name or brand of any length it makes no phrase
-            // (SO-GERBER, PM-GERBER); only a call verb does (GO-FEDEX).
-            if (wordAt(i + 1) && facts[i + 1].onlyName && !phrase::IsCallVerb(group)) {
-                return true;
-            }
-            // A short first word opens a phrase only of words: not XL-WRIT-9,
-            // not I-LIP-082, not JO-OR-HIT.
-            const bool shortNext = i + 1 < groups.size() && groups[i + 1].size() <= 2;
-            if (i == 0 && (digitsAt(i + 2) || shortNext)) {
-                return true;
-            }
-            // Only a verb (GO-GUARD) opens a loose pair; other short words
-            // need a phrase, not letters before a noun (US-MINUS, AZ-STERN).
-            if (i == 0 && ranks == TRanks::Full && word.found && wordAt(i + 1) &&
-                facts[i + 1].found) {
-                const TWordFacts& next = facts[i + 1];
-                const TReading reading = ReadingOf(word, next, group, groups[i + 1], collocations);
-                const bool collocation =
-                    collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]);
-                if (reading != TReading::Phrase && (word.classes & wordclass::kVerb) == 0) {
-                    return true;
-                }
-                if ((word.classes & wordclass::kConnective) != 0 && !collocation && !next.listed &&
-                    next.frequency < kAfterPrepositionFrequency) {
-                    return true;
-                }
-            }
-            continue;
+            return ShortWordIsFiller(i);
         }
-        // A name reads as one before a word (USA-ARMY); digits after it
-        // read as a code (INEZ-162), and a short one after digits as
-        // letters (9-TED-SEA).  A first name after digits is somebody
-        // nobody knows (500-BLAKE), where an abbreviation people say names
-        // a thing (943-XMAS).
-        const bool digitsReadAsDigits =
-            digitsAfter && !phrase::ReadsAsDigitWord(groups[i + 1], ranks, true, wordAt(i + 2));
-        if (word.onlyName &&
-            (digitsReadAsDigits || (digitsBefore && (group.size() <= 3 || word.firstName)))) {
+        if (NameOrNumberIsFiller(i)) {
             return true;
         }
-        if ((digitsBefore || digitsAfter) && IsNumberWord(group)) {
-            return true;
+        if (ranks_ != TRanks::Full || !facts_[i].found) {
+            return false;
         }
-        if (ranks != TRanks::Full || !word.found) {
-            continue;
-        }
-        if (words == 1 && i == 1 && digitsBefore && !digitsAfter &&
-            groups[0].size() <= kStrayDigits && phrase::DigitWord(groups[0], ranks).empty() &&
-            word.frequency < kEverydayFrequency) {
-            return true;
-        }
-        if (words == 1 && (digitsBefore || digitsAfter)) {
-            // A lone word among digits names something people know: a thing,
-            // a quality or a name, not a verb alone (677-KNEW), a function
-            // word (325-THEY) or an interjection (30-GOSH-1).
-            const bool namesSomething =
-                (word.classes & (wordclass::kNoun | wordclass::kAdjective)) != 0 || word.anyName;
-            if (!namesSomething || word.frequency < kLoneFrequency ||
-                (digitsBefore && digitsAfter &&
-                 (group.size() < kSandwichLetters || word.frequency < kSandwichFrequency))) {
-                return true;
-            }
-        }
-        if (wordAt(i + 1) && facts[i + 1].found) {
-            const TWordFacts& next = facts[i + 1];
-            const TReading reading = ReadingOf(word, next, group, groups[i + 1], collocations);
-            // A name needs a phrase around it: its count says little.
-            const auto everyday = [](const TWordFacts& w) {
-                return !w.anyName && w.frequency >= kEverydayFrequency;
-            };
-            // A longer name beside another name reads as somebody's name
-            // (MRS-JOEY, TED-EDNA); two short codes read as codes (FCC-ASL).
-            const bool twoNames =
-                word.onlyName && next.onlyName && std::max(group.size(), groups[i + 1].size()) > 3;
-            const bool rareModifier =
-                reading == TReading::Phrase && (word.classes & wordclass::kAdjective) != 0 &&
-                !word.anyName && !word.listed && word.frequency < kModifierFrequency &&
-                !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
-            // A phrase ending in a word nobody knows names nothing (HIP-GLOB,
-            // RAW-OXEN).
-            const bool rareHead =
-                reading == TReading::Phrase && !next.anyName && !next.listed &&
-                next.frequency < kModifierFrequency &&
-                !(collocations != nullptr && collocations->IsCollocation(group, groups[i + 1]));
-            // A verb before a first name bids a stranger do something
-            // (PAY-OWEN, SAY-OWEN); a call verb names whom to call, and a
-            // listed name before it reads as a full name (RAY-OWEN).
-            const bool verbToAName = reading == TReading::Loose && next.onlyName &&
-                                     next.firstName && !word.anyName && !word.listed &&
-                                     (word.classes & wordclass::kVerb) != 0 &&
-                                     !phrase::IsCallVerb(group);
-            // Two everyday words stand side by side only with nothing before
-            // them; a word there asks them to go on with its phrase
-            // (I-WIN-MAD, 4-WHO-MAD).
-            const bool wordBefore =
-                i > 0 && (wordAt(i - 1) || phrase::ReadsAsDigitWord(groups[i - 1], ranks,
-                                                                    i < 2 || wordAt(i - 2), true));
-            if (twoNames || rareModifier || rareHead || verbToAName ||
-                (reading == TReading::None &&
-                 (wordBefore || !(everyday(word) && everyday(next)))) ||
-                (reading == TReading::Loose &&
-                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
-                  next.frequency < kLoneFrequency))) {
-                return true;
-            }
-        }
+        return LoneWordIsFiller(i) || PairIsFiller(i);
     }
-    return false;
+
+    bool ShortWordIsFiller(std::size_t i) const {
+        const std::string_view group = groups_[i];
+        const TWordFacts& word = facts_[i];
+        if ((i > 0 && DigitsAt(i - 1)) || DigitsAt(i + 1) || (i > 0 && !IsPhraseOpener(group))) {
+            return true;
+        }
+        // One letter between two words is an article or I: only after a
+        // verb does it carry the phrase on (RENT-A-CAR, not GOD-A-TUG).
+        if (group.size() == 1 && i > 0 && WordAt(i + 1) && ranks_ == TRanks::Full &&
+            facts_[i - 1].found && (facts_[i - 1].classes & wordclass::kVerb) == 0) {
+            return true;
+        }
+        // Beside a short abbreviation it spells letters, not words
+        // (I-VFW-PIG, SBA-I-YEW).
+        const auto shortName = [&](std::size_t k) {
+            return WordAt(k) && groups_[k].size() <= 3 && facts_[k].onlyName;
+        };
+        if ((i > 0 && shortName(i - 1)) || shortName(i + 1)) {
+            return true;
+        }
+        // Before a name or brand of any length it makes no phrase
+        // (SO-GERBER, PM-GERBER); only a call verb does (GO-FEDEX).
+        if (WordAt(i + 1) && facts_[i + 1].onlyName && !phrase::IsCallVerb(group)) {
+            return true;
+        }
+        // A short first word opens a phrase only of words: not XL-WRIT-9,
+        // not I-LIP-082, not JO-OR-HIT.
+        const bool shortNext = i + 1 < groups_.size() && groups_[i + 1].size() <= 2;
+        if (i == 0 && (DigitsAt(i + 2) || shortNext)) {
+            return true;
+        }
+        // Only a verb (GO-GUARD) opens a loose pair; other short words
+        // need a phrase, not letters before a noun (US-MINUS, AZ-STERN).
+        if (i == 0 && ranks_ == TRanks::Full && word.found && WordAt(i + 1) &&
+            facts_[i + 1].found) {
+            const TWordFacts& next = facts_[i + 1];
+            if (ReadingAt(i) != TReading::Phrase && (word.classes & wordclass::kVerb) == 0) {
+                return true;
+            }
+            if ((word.classes & wordclass::kConnective) != 0 && !IsCollocation(i) && !next.listed &&
+                next.frequency < kAfterPrepositionFrequency) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A name reads as one before a word (USA-ARMY); digits after it read as
+    // a code (INEZ-162), and a short one after digits as letters
+    // (9-TED-SEA).  A first name after digits is somebody nobody knows
+    // (500-BLAKE), where an abbreviation people say names a thing
+    // (943-XMAS).
+    bool NameOrNumberIsFiller(std::size_t i) const {
+        const TWordFacts& word = facts_[i];
+        const bool digitsBefore = i > 0 && DigitsAt(i - 1);
+        const bool digitsAfter = DigitsAt(i + 1);
+        const bool digitsReadAsDigits =
+            digitsAfter && !phrase::ReadsAsDigitWord(groups_[i + 1], ranks_, true, WordAt(i + 2));
+        if (word.onlyName &&
+            (digitsReadAsDigits || (digitsBefore && (groups_[i].size() <= 3 || word.firstName)))) {
+            return true;
+        }
+        return (digitsBefore || digitsAfter) && IsNumberWord(groups_[i]);
+    }
+
+    bool LoneWordIsFiller(std::size_t i) const {
+        if (words_ != 1) {
+            return false;
+        }
+        const TWordFacts& word = facts_[i];
+        const bool digitsBefore = i > 0 && DigitsAt(i - 1);
+        const bool digitsAfter = DigitsAt(i + 1);
+        if (i == 1 && digitsBefore && !digitsAfter && groups_[0].size() <= kStrayDigits &&
+            phrase::DigitWord(groups_[0], ranks_).empty() && word.frequency < kEverydayFrequency) {
+            return true;
+        }
+        if (!digitsBefore && !digitsAfter) {
+            return false;
+        }
+        // A lone word among digits names something people know: a thing, a
+        // quality or a name, not a verb alone (677-KNEW), a function word
+        // (325-THEY) or an interjection (30-GOSH-1).
+        const bool namesSomething =
+            (word.classes & (wordclass::kNoun | wordclass::kAdjective)) != 0 || word.anyName;
+        return !namesSomething || word.frequency < kLoneFrequency ||
+               (digitsBefore && digitsAfter &&
+                (groups_[i].size() < kSandwichLetters || word.frequency < kSandwichFrequency));
+    }
+
+    bool PairIsFiller(std::size_t i) const {
+        if (!WordAt(i + 1) || !facts_[i + 1].found) {
+            return false;
+        }
+        const TWordFacts& word = facts_[i];
+        const TWordFacts& next = facts_[i + 1];
+        const TReading reading = ReadingAt(i);
+        // A name needs a phrase around it: its count says little.
+        const auto everyday = [](const TWordFacts& w) {
+            return !w.anyName && w.frequency >= kEverydayFrequency;
+        };
+        // A longer name beside another name reads as somebody's name
+        // (MRS-JOEY, TED-EDNA); two short codes read as codes (FCC-ASL).
+        const bool twoNames = word.onlyName && next.onlyName &&
+                              std::max(groups_[i].size(), groups_[i + 1].size()) > 3;
+        const bool rareModifier = reading == TReading::Phrase &&
+                                  (word.classes & wordclass::kAdjective) != 0 && !word.anyName &&
+                                  !word.listed && word.frequency < kModifierFrequency &&
+                                  !IsCollocation(i);
+        // A phrase ending in a word nobody knows names nothing (HIP-GLOB,
+        // RAW-OXEN).
+        const bool rareHead = reading == TReading::Phrase && !next.anyName && !next.listed &&
+                              next.frequency < kModifierFrequency && !IsCollocation(i);
+        // A verb before a first name bids a stranger do something
+        // (PAY-OWEN, SAY-OWEN); a call verb names whom to call, and a
+        // listed name before it reads as a full name (RAY-OWEN).
+        const bool verbToAName = reading == TReading::Loose && next.onlyName && next.firstName &&
+                                 !word.anyName && !word.listed &&
+                                 (word.classes & wordclass::kVerb) != 0 &&
+                                 !phrase::IsCallVerb(groups_[i]);
+        // Two everyday words stand side by side only with nothing before
+        // them; a word there asks them to go on with its phrase (I-WIN-MAD,
+        // 4-WHO-MAD).
+        const bool wordBefore =
+            i > 0 && (WordAt(i - 1) || phrase::ReadsAsDigitWord(groups_[i - 1], ranks_,
+                                                                i < 2 || WordAt(i - 2), true));
+        return twoNames || rareModifier || rareHead || verbToAName ||
+               (reading == TReading::None && (wordBefore || !(everyday(word) && everyday(next)))) ||
+               (reading == TReading::Loose &&
+                ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
+                 next.frequency < kLoneFrequency));
+    }
+
+    std::vector<std::string_view> groups_;
+    std::vector<TWordFacts> facts_;
+    std::size_t words_ = 0;
+    std::size_t past_;
+    TRanks ranks_;
+    TCollocations* collocations_;
+};
+
+}  // namespace
+
+bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
+                   TCollocations* collocations) {
+    return TFillerReader(dictionary, text, past, collocations).IsFiller();
 }
 
 }  // namespace keyloom
