@@ -200,7 +200,7 @@ class TFillerReader {
         }
     }
 
-    bool IsFiller() const {
+    [[nodiscard]] bool IsFiller() const {
         if (DigitsBreakAPhrase() || DigitWordBeforeRareNoun() || RunsOnBadly()) {
             return true;
         }
@@ -213,14 +213,16 @@ class TFillerReader {
     }
 
   private:
-    bool DigitsAt(std::size_t i) const { return i < groups_.size() && IsDigits(groups_[i]); }
-    bool WordAt(std::size_t i) const {
+    [[nodiscard]] bool DigitsAt(std::size_t i) const {
+        return i < groups_.size() && IsDigits(groups_[i]);
+    }
+    [[nodiscard]] bool WordAt(std::size_t i) const {
         return i < groups_.size() && !groups_[i].empty() && !IsDigits(groups_[i]);
     }
-    bool IsCollocation(std::size_t i) const {
+    [[nodiscard]] bool IsCollocation(std::size_t i) const {
         return collocations_ != nullptr && collocations_->IsCollocation(groups_[i], groups_[i + 1]);
     }
-    TReading ReadingAt(std::size_t i) const {
+    [[nodiscard]] TReading ReadingAt(std::size_t i) const {
         return ReadingOf(facts_[i], facts_[i + 1], groups_[i], groups_[i + 1], collocations_);
     }
 
@@ -228,7 +230,7 @@ class TFillerReader {
     // after one leave it to be read out of the middle of the number
     // (55-HEY-SHOW, JON-PIG-8); only a lone 2 or 4 reads as a word inside
     // or before one (KEY-2-YOU, 4-FCC-ASL).
-    bool DigitsBreakAPhrase() const {
+    [[nodiscard]] bool DigitsBreakAPhrase() const {
         for (std::size_t i = 0; i + 1 < groups_.size(); ++i) {
             const bool before = i == 0 ? WordAt(i + 2) : WordAt(i - 1);
             if (DigitsAt(i) && before && WordAt(i + 1) &&
@@ -242,7 +244,7 @@ class TFillerReader {
 
     // A lone 2 or 4 read as TO or FOR is a short preposition: a bare noun
     // after it needs the same daily use (KARS-4-KIDS, not PAD-4-GEL).
-    bool DigitWordBeforeRareNoun() const {
+    [[nodiscard]] bool DigitWordBeforeRareNoun() const {
         for (std::size_t i = 0; i + 1 < groups_.size(); ++i) {
             const TWordFacts& next = facts_[i + 1];
             if (!phrase::DigitWord(groups_[i], ranks_).empty() && WordAt(i + 1) && next.found &&
@@ -257,7 +259,7 @@ class TFillerReader {
     // A word that runs past the number is read as dialled only when most of
     // it is (not FLY-OPEN, ALL-GLAD), after digits only one letter past it
     // (597-JENNY, not 205-FLYOVER), and only a well-known one.
-    bool RunsOnBadly() const {
+    [[nodiscard]] bool RunsOnBadly() const {
         if (past_ == 0 || !WordAt(groups_.size() - 1)) {
             return false;
         }
@@ -268,7 +270,7 @@ class TFillerReader {
                (ranks_ == TRanks::Full && word.found && word.frequency < kRunOnFrequency);
     }
 
-    bool WordIsFiller(std::size_t i) const {
+    [[nodiscard]] bool WordIsFiller(std::size_t i) const {
         const std::string_view group = groups_[i];
         if (IsArchaic(group) || IsWebPrefix(group) || facts_[i].unwelcome) {
             return true;
@@ -291,7 +293,7 @@ class TFillerReader {
         return LoneWordIsFiller(i) || PairIsFiller(i);
     }
 
-    bool ShortWordIsFiller(std::size_t i) const {
+    [[nodiscard]] bool ShortWordIsFiller(std::size_t i) const {
         const std::string_view group = groups_[i];
         const TWordFacts& word = facts_[i];
         if ((i > 0 && DigitsAt(i - 1)) || DigitsAt(i + 1) || (i > 0 && !IsPhraseOpener(group))) {
@@ -343,7 +345,7 @@ class TFillerReader {
     // (9-TED-SEA).  A first name after digits is somebody nobody knows
     // (500-BLAKE), where an abbreviation people say names a thing
     // (943-XMAS).
-    bool NameOrNumberIsFiller(std::size_t i) const {
+    [[nodiscard]] bool NameOrNumberIsFiller(std::size_t i) const {
         const TWordFacts& word = facts_[i];
         const bool digitsBefore = i > 0 && DigitsAt(i - 1);
         const bool digitsAfter = DigitsAt(i + 1);
@@ -356,7 +358,7 @@ class TFillerReader {
         return (digitsBefore || digitsAfter) && IsNumberWord(groups_[i]);
     }
 
-    bool LoneWordIsFiller(std::size_t i) const {
+    [[nodiscard]] bool LoneWordIsFiller(std::size_t i) const {
         if (words_ != 1) {
             return false;
         }
@@ -380,7 +382,7 @@ class TFillerReader {
                 (groups_[i].size() < kSandwichLetters || word.frequency < kSandwichFrequency));
     }
 
-    bool PairIsFiller(std::size_t i) const {
+    [[nodiscard]] bool PairIsFiller(std::size_t i) const {
         if (!WordAt(i + 1) || !facts_[i + 1].found) {
             return false;
         }
