@@ -417,8 +417,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
             if (Tabled(group)) {
                 // Short groups recur in every number: their words come scored.
                 if (!table) {
-                    table = LastWordTableFor(
-                        {dictionary.Serial(), collocations, weights, topic, options.minWordLength});
+                    table = LastWordTableFor(dictionary, collocations, options, topic);
                 }
                 auto& own = table->WordsOf(dictionary, group, options, ranks, topic);
                 if (j < n) {
@@ -434,8 +433,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                          ranks, topic, found);
                 if (j == n && spill) {
                     if (!table) {
-                        table = LastWordTableFor({dictionary.Serial(), collocations, weights, topic,
-                                                  options.minWordLength});
+                        table = LastWordTableFor(dictionary, collocations, options, topic);
                     }
                     if (const auto* ahead = table->Prepared(group)) {
                         found.insert(found.end(), ahead->begin(), ahead->end());
@@ -621,8 +619,7 @@ void PrepareSuggestions(TDictionary& dictionary, std::string_view text,
     const TRanks ranks = RanksOf(dictionary);
     const TTopic* topic = SuggestionTopic(options.topics);
     const auto table =
-        LastWordTableFor({dictionary.Serial(), SuggestionCollocations(dictionary, options),
-                          options.weights, topic, options.minWordLength});
+        LastWordTableFor(dictionary, SuggestionCollocations(dictionary, options), options, topic);
     for (std::size_t size = 1; size <= ending; ++size) {
         const std::string_view group = text.substr(text.size() - size);
         if (Tabled(group)) {

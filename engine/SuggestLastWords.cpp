@@ -112,7 +112,12 @@ const std::vector<TGroupWord>* TLastWordTable::Prepared(std::string_view group) 
     return found != prepared_.end() ? &found->second : nullptr;
 }
 
-std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring) {
+std::shared_ptr<TLastWordTable> LastWordTableFor(const TDictionary& dictionary,
+                                                 TCollocations* collocations,
+                                                 const TSuggestOptions& options,
+                                                 const TTopic* topic) {
+    const TScoring scoring{dictionary.Serial(), collocations, options.weights, topic,
+                           options.minWordLength};
     static std::mutex mutex;
     static std::vector<std::shared_ptr<TLastWordTable>> tables;
     std::lock_guard lock(mutex);

@@ -93,9 +93,13 @@ class TLastWordTable {
     std::map<std::string, std::vector<TGroupWord>, std::less<>> prepared_;
 };
 
-// The table of the scoring, shared by the searches of the process.  Safe
-// to call from several threads.
-std::shared_ptr<TLastWordTable> LastWordTableFor(const TScoring& scoring);
+// The table of the scoring a search of the dictionary with these options,
+// collocations and topic makes, shared by the searches of the process.
+// Safe to call from several threads.
+std::shared_ptr<TLastWordTable> LastWordTableFor(const TDictionary& dictionary,
+                                                 TCollocations* collocations,
+                                                 const TSuggestOptions& options,
+                                                 const TTopic* topic);
 
 // Whether the last group's words that run past the number are tabled.
 bool Tabled(std::string_view group);
