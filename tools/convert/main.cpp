@@ -47,7 +47,8 @@ bool AsksLibphonenumber(const TConvertOptions& options) {
 // The texts converted and printed; the worst status of them.
 int Convert(const TConvertOptions& options, TFileOutput& out) {
     // libphonenumber takes longer to load than the dictionary: both at once.
-    if (AsksLibphonenumber(options)) {
+    const bool asksLibphonenumber = AsksLibphonenumber(options);
+    if (asksLibphonenumber) {
         // Without a thread for it, the first number loads it.
         static_cast<void>(StartLoadingPhoneNumbers());
     }
@@ -81,7 +82,7 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
             }
             // While libphonenumber loads, the words that run past each
             // number are made here, for the search to find.
-            if (AsksLibphonenumber(options) && options.suggestion.topics.empty()) {
+            if (asksLibphonenumber && options.suggestion.topics.empty()) {
                 for (const auto& text : options.texts) {
                     if (text.size() <= kMaxTextBytes) {
                         PrepareSuggestions(dictionary, text, options.suggestion);
