@@ -56,6 +56,41 @@ bool IsWebPrefix(std::string_view word) {
     return word == "WWW";
 }
 
+// Forms a verb takes for a past or a perfect: alone they tell of something
+// done (677-KNEW, BLEW-682), not something to do.  Regular ones end in ED.
+bool IsIrregularPastForm(std::string_view word) {
+    static constexpr std::array<std::string_view, 120> forms = {
+        "AROSE",   "AWOKE",  "BECAME", "BEEN",   "BEGAN",  "BENT",   "BITTEN",  "BLED",   "BLEW",
+        "BLOWN",   "BORE",   "BORN",   "BORNE",  "BOUGHT", "BOUND",  "BRED",    "BROKE",  "BROKEN",
+        "BROUGHT", "BUILT",  "CAME",   "CAUGHT", "CHOSE",  "CHOSEN", "CLUNG",   "CREPT",  "DEALT",
+        "DONE",    "DRANK",  "DRAWN",  "DREW",   "DRIVEN", "DROVE",  "DWELT",   "EATEN",  "FALLEN",
+        "FELL",    "FELT",   "FLED",   "FLEW",   "FLOWN",  "FLUNG",  "FORGOT",  "FOUGHT", "FOUND",
+        "FROZE",   "FROZEN", "GAVE",   "GIVEN",  "GONE",   "GREW",   "GROWN",   "HEARD",  "HELD",
+        "HIDDEN",  "HUNG",   "KEPT",   "KNELT",  "KNEW",   "KNOWN",  "LAID",    "LAIN",   "LEAPT",
+        "LEFT",    "LENT",   "LOST",   "MADE",   "MEANT",  "PAID",   "RANG",    "RIDDEN", "RODE",
+        "ROSE",    "SAID",   "SANG",   "SANK",   "SEEN",   "SENT",   "SHAKEN",  "SHOOK",  "SHONE",
+        "SHOT",    "SHOWN",  "SLEPT",  "SLID",   "SOLD",   "SOUGHT", "SPED",    "SPENT",  "SPOKE",
+        "SPOKEN",  "SPUN",   "STOLE",  "STOLEN", "STOOD",  "STRUCK", "STUCK",   "STUNG",  "SWAM",
+        "SWEPT",   "SWORE",  "SWORN",  "SWUNG",  "TAKEN",  "TAUGHT", "THOUGHT", "THREW",  "THROWN",
+        "TOLD",    "TOOK",   "TORE",   "TORN",   "WENT",   "WEPT",   "WOKE",    "WOKEN",  "WORE",
+        "WORN",    "WOUND",  "WROTE"};
+    return std::find(forms.begin(), forms.end(), word) != forms.end();
+}
+
+// A verb that only links a subject to what follows asks nothing of the
+// reader (507-SEEM).
+bool IsLinkingVerb(std::string_view word) {
+    return word == "SEEM" || word == "APPEAR" || word == "BECOME" || word == "REMAIN";
+}
+
+// A verb as it is said to the reader, not as told of someone (OWNS, SEEMED,
+// DOING, KNEW): no S, ED or ING of an inflection.
+bool IsPlainVerbForm(std::string_view word) {
+    const bool thirdPerson = word.ends_with('S') && !word.ends_with("SS");
+    return !thirdPerson && !word.ends_with("ED") && !word.ends_with("ING") &&
+           !IsIrregularPastForm(word) && !IsLinkingVerb(word);
+}
+
 // What the entries of one group's word say, read in one walk over them.
 struct TWordFacts {
     bool found = false;
@@ -122,6 +157,11 @@ constexpr long kAfterPrepositionFrequency = 45;
 
 // An adjective nobody knows modifies nothing (DUN-SWAT, DUN-ELKS).
 constexpr long kModifierFrequency = 30;
+
+// A verb alone beside digits reads as a call to act when people use it
+// daily (580-GROW, QUIT-678; not 446-OBEY).
+constexpr long kCallToActFrequency = 45;
+constexpr std::size_t kCallToActLetters = 4;
 
 // One or two digits left before a lone word are a stray piece of the
 // number the reader must carry: only an everyday word carries them
@@ -373,11 +413,23 @@ class TFillerReader {
             return false;
         }
         // A lone word among digits names something people know: a thing, a
-        // quality or a name, not a verb alone (677-KNEW), a function word
-        // (325-THEY) or an interjection (30-GOSH-1).
+        // quality or a name, not a function word (325-THEY, 210-SUCH) or an
+        // interjection (30-GOSH-1); a verb alone only as an everyday call to
+        // act (580-GROW), not one told of someone (677-KNEW, 716-OWNS), an
+        // auxiliary (WERE-671) or one cut off by digits after it (8-LEARN-3).
+        // A word of a closed class (SUCH, ONCE, OURS) points at or joins
+        // other words, whatever else WordNet holds it as.
+        constexpr wordclass::TMask closed = wordclass::kPronoun | wordclass::kDeterminer |
+                                            wordclass::kConnective | wordclass::kAuxiliary;
         const bool namesSomething =
-            (word.classes & (wordclass::kNoun | wordclass::kAdjective)) != 0 || word.anyName;
-        return !namesSomething || word.frequency < kLoneFrequency ||
+            ((word.classes & (wordclass::kNoun | wordclass::kAdjective)) != 0 &&
+             (word.classes & closed) == 0) ||
+            word.anyName;
+        const bool callsToAct =
+            (word.classes & wordclass::kVerb) != 0 && (word.classes & wordclass::kAuxiliary) == 0 &&
+            !(digitsBefore && digitsAfter) && groups_[i].size() >= kCallToActLetters &&
+            word.frequency >= kCallToActFrequency && IsPlainVerbForm(groups_[i]);
+        return !(namesSomething || callsToAct) || word.frequency < kLoneFrequency ||
                (digitsBefore && digitsAfter &&
                 (groups_[i].size() < kSandwichLetters || word.frequency < kSandwichFrequency));
     }
@@ -412,13 +464,17 @@ class TFillerReader {
                                  !word.anyName && !word.listed &&
                                  (word.classes & wordclass::kVerb) != 0 &&
                                  !phrase::IsCallVerb(groups_[i]);
+        // An adjective before a first name sizes up a stranger (RAW-OWEN);
+        // a listed name there reads as a full name (RAY-OWEN).
+        const bool adjectiveToAName = next.onlyName && next.firstName && !word.anyName &&
+                                      !word.listed && (word.classes & wordclass::kAdjective) != 0;
         // Two everyday words stand side by side only with nothing before
         // them; a word there asks them to go on with its phrase (I-WIN-MAD,
         // 4-WHO-MAD).
         const bool wordBefore =
             i > 0 && (WordAt(i - 1) || phrase::ReadsAsDigitWord(groups_[i - 1], ranks_,
                                                                 i < 2 || WordAt(i - 2), true));
-        return twoNames || rareModifier || rareHead || verbToAName ||
+        return twoNames || rareModifier || rareHead || verbToAName || adjectiveToAName ||
                (reading == TReading::None && (wordBefore || !(everyday(word) && everyday(next)))) ||
                (reading == TReading::Loose &&
                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||

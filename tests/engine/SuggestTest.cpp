@@ -691,6 +691,14 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"PAD", 10, false, 39, nounVerb},
         {"GEL", 35, false, 32, wc::kNoun},
         {"KIDS", 10, false, 52, wc::kNoun},
+        {"GROW", 10, false, 48, wc::kVerb},
+        {"OBEY", 10, false, 40, wc::kVerb},
+        {"OWNS", 10, false, 46, wc::kVerb},
+        {"BLEW", 10, false, 45, wc::kVerb},
+        {"SEEM", 10, false, 52, wc::kVerb},
+        {"WERE", 10, false, 62, wc::kVerb | wc::kAuxiliary},
+        {"SUCH", 10, false, 55, wc::kDeterminer | wc::kAdjective},
+        {"RAW", 10, false, 40, wc::kAdjective | wc::kNoun},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -706,6 +714,17 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"677-KNEW", true},
         {"325-THEY", true},
         {"304-GOSH", true},
+        {"210-SUCH", true},
+        // A verb alone: an everyday one as said to the reader, not told of
+        // someone, a linking verb, an auxiliary or a verb cut off by digits.
+        {"580-GROW", false},
+        {"QUIT-678", false},
+        {"446-OBEY", true},
+        {"716-OWNS", true},
+        {"682-BLEW", true},
+        {"507-SEEM", true},
+        {"WERE-671", true},
+        {"8-GROW-35", true},
         // With digits on both sides, a long and common one.
         {"9-VEER-32", true},
         {"9-TEAM-92", true},
@@ -756,6 +775,8 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"PAY-JOEY", true},
         {"ASK-JOEY", false},
         {"RAY-JOEY", false},
+        // An adjective before a first name.
+        {"RAW-JOEY", true},
         // Someone else's possessive makes no phrase; the customer's does.
         {"HIS-GLOBE", true},
         {"MY-GLOBE", false},
