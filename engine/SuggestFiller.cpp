@@ -56,24 +56,26 @@ bool IsWebPrefix(std::string_view word) {
     return word == "WWW";
 }
 
-// Forms a verb takes for a past or a perfect: alone they tell of something
-// done (677-KNEW, BLEW-682), not something to do.  Regular ones end in ED.
+// Forms a verb takes for a past or a perfect: they tell of something done
+// (677-KNEW, ATE-TONE), not something to do.  Regular ones end in ED.  GOT
+// is left out: people say it for HAVE (GOT-JUNK).
 bool IsIrregularPastForm(std::string_view word) {
-    static constexpr std::array<std::string_view, 120> forms = {
-        "AROSE",   "AWOKE",  "BECAME", "BEEN",   "BEGAN",  "BENT",   "BITTEN",  "BLED",   "BLEW",
-        "BLOWN",   "BORE",   "BORN",   "BORNE",  "BOUGHT", "BOUND",  "BRED",    "BROKE",  "BROKEN",
-        "BROUGHT", "BUILT",  "CAME",   "CAUGHT", "CHOSE",  "CHOSEN", "CLUNG",   "CREPT",  "DEALT",
-        "DONE",    "DRANK",  "DRAWN",  "DREW",   "DRIVEN", "DROVE",  "DWELT",   "EATEN",  "FALLEN",
-        "FELL",    "FELT",   "FLED",   "FLEW",   "FLOWN",  "FLUNG",  "FORGOT",  "FOUGHT", "FOUND",
-        "FROZE",   "FROZEN", "GAVE",   "GIVEN",  "GONE",   "GREW",   "GROWN",   "HEARD",  "HELD",
-        "HIDDEN",  "HUNG",   "KEPT",   "KNELT",  "KNEW",   "KNOWN",  "LAID",    "LAIN",   "LEAPT",
-        "LEFT",    "LENT",   "LOST",   "MADE",   "MEANT",  "PAID",   "RANG",    "RIDDEN", "RODE",
-        "ROSE",    "SAID",   "SANG",   "SANK",   "SEEN",   "SENT",   "SHAKEN",  "SHOOK",  "SHONE",
-        "SHOT",    "SHOWN",  "SLEPT",  "SLID",   "SOLD",   "SOUGHT", "SPED",    "SPENT",  "SPOKE",
-        "SPOKEN",  "SPUN",   "STOLE",  "STOLEN", "STOOD",  "STRUCK", "STUCK",   "STUNG",  "SWAM",
-        "SWEPT",   "SWORE",  "SWORN",  "SWUNG",  "TAKEN",  "TAUGHT", "THOUGHT", "THREW",  "THROWN",
-        "TOLD",    "TOOK",   "TORE",   "TORN",   "WENT",   "WEPT",   "WOKE",    "WOKEN",  "WORE",
-        "WORN",    "WOUND",  "WROTE"};
+    static constexpr std::array<std::string_view, 128> forms = {
+        "ATE",    "DID",    "DUG",    "FED",    "HID",    "LED",     "MET",    "RAN",    "AROSE",
+        "AWOKE",  "BECAME", "BEEN",   "BEGAN",  "BENT",   "BITTEN",  "BLED",   "BLEW",   "BLOWN",
+        "BORE",   "BORN",   "BORNE",  "BOUGHT", "BOUND",  "BRED",    "BROKE",  "BROKEN", "BROUGHT",
+        "BUILT",  "CAME",   "CAUGHT", "CHOSE",  "CHOSEN", "CLUNG",   "CREPT",  "DEALT",  "DONE",
+        "DRANK",  "DRAWN",  "DREW",   "DRIVEN", "DROVE",  "DWELT",   "EATEN",  "FALLEN", "FELL",
+        "FELT",   "FLED",   "FLEW",   "FLOWN",  "FLUNG",  "FORGOT",  "FOUGHT", "FOUND",  "FROZE",
+        "FROZEN", "GAVE",   "GIVEN",  "GONE",   "GREW",   "GROWN",   "HEARD",  "HELD",   "HIDDEN",
+        "HUNG",   "KEPT",   "KNELT",  "KNEW",   "KNOWN",  "LAID",    "LAIN",   "LEAPT",  "LEFT",
+        "LENT",   "LOST",   "MADE",   "MEANT",  "PAID",   "RANG",    "RIDDEN", "RODE",   "ROSE",
+        "SAID",   "SANG",   "SANK",   "SEEN",   "SENT",   "SHAKEN",  "SHOOK",  "SHONE",  "SHOT",
+        "SHOWN",  "SLEPT",  "SLID",   "SOLD",   "SOUGHT", "SPED",    "SPENT",  "SPOKE",  "SPOKEN",
+        "SPUN",   "STOLE",  "STOLEN", "STOOD",  "STRUCK", "STUCK",   "STUNG",  "SWAM",   "SWEPT",
+        "SWORE",  "SWORN",  "SWUNG",  "TAKEN",  "TAUGHT", "THOUGHT", "THREW",  "THROWN", "TOLD",
+        "TOOK",   "TORE",   "TORN",   "WENT",   "WEPT",   "WOKE",    "WOKEN",  "WORE",   "WORN",
+        "WOUND",  "WROTE"};
     return std::find(forms.begin(), forms.end(), word) != forms.end();
 }
 
@@ -464,6 +466,12 @@ class TFillerReader {
                                  !word.anyName && !word.listed &&
                                  (word.classes & wordclass::kVerb) != 0 &&
                                  !phrase::IsCallVerb(groups_[i]);
+        // A verb as told of someone before a noun reports what was done
+        // (ATE-TONE, BLEW-OVA), where an ad bids the reader do it.
+        const bool toldVerb = reading == TReading::Loose && !word.anyName && !word.listed &&
+                              (word.classes & wordclass::kVerb) != 0 &&
+                              (word.classes & (wordclass::kNoun | wordclass::kAdjective)) == 0 &&
+                              !IsPlainVerbForm(groups_[i]);
         // An adjective before a first name sizes up a stranger (RAW-OWEN);
         // a listed name there reads as a full name (RAY-OWEN).
         const bool adjectiveToAName = next.onlyName && next.firstName && !word.anyName &&
@@ -475,6 +483,7 @@ class TFillerReader {
             i > 0 && (WordAt(i - 1) || phrase::ReadsAsDigitWord(groups_[i - 1], ranks_,
                                                                 i < 2 || WordAt(i - 2), true));
         return twoNames || rareModifier || rareHead || verbToAName || adjectiveToAName ||
+               toldVerb ||
                (reading == TReading::None && (wordBefore || !(everyday(word) && everyday(next)))) ||
                (reading == TReading::Loose &&
                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||

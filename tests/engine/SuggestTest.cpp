@@ -762,6 +762,8 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"QUIT-VET", false},
         {"USA-ARMY", false},
         {"CDC-INFO", false},
+        {"GROW-MAP", false},
+        {"BLEW-MAP", true},
         {"FUN-ELKS", true},
         {"WHEW-MAP", true},
         {"MRS-KNEW", true},
