@@ -40,20 +40,23 @@ class TCollocations;
 //   (FLY-OPEN), more than one past after digits (205-FLYOVER), or one
 //   rarer than Zipf 3.0 (347-WREST);
 // - with word classes and frequencies (TRanks::Full): a lone word among
-//   digits that names nothing (677-KNEW, 325-THEY) or is rarer than Zipf
-//   3.5 (245-MOLT), or with digits on both sides shorter than five letters
+//   digits that names nothing (677-KNEW, 325-THEY, 210-SUCH: a verb only
+//   as an everyday call to act in its plain form, 580-GROW, not OWNS,
+//   SEEM or WERE; a closed-class word never) or is rarer than Zipf 3.5
+//   (245-MOLT), or with digits on both sides shorter than five letters
 //   or rarer than Zipf 4.5 (9-VEER-32), or after one or two digits (not a
 //   lone 2 or 4) rarer than Zipf 5.0 (29-STERN); an adjective rarer than
 //   Zipf 3.0 opening a phrase (DUN-SWAT), or a word rarer than that
 //   ending one (HIP-GLOB); HIS, HER, ITS or THEIR read as no determiner
 //   (HIS-GLOBE; MY, YOUR, OUR speak for the customer); one letter between
 //   words after no verb (GOD-A-TUG, not RENT-A-CAR); a verb other than a
-//   call verb before a first name (PAY-OWEN); two neighbouring words that
-//   make no phrase (WHEW-MAP) unless both are everyday words (Zipf 5.0)
-//   with no word before them (not I-WIN-MAD, 4-WHO-MAD), or only a loose one
-//   (noun + noun, verb + noun) after a first word rarer than Zipf 4.5 that
-//   is no name (LOOP-HIT, MATH-IRA).  Collocations, when given, are
-//   phrases.
+//   call verb, or an adjective, before a first name (PAY-OWEN, RAW-OWEN); a
+//   past or third-person verb before a noun (MET-TONE, BLEW-OVA); two
+//   neighbouring words that make no phrase (WHEW-MAP) unless both are
+//   everyday words (Zipf 5.0) with no word before them (not I-WIN-MAD,
+//   4-WHO-MAD), or only a loose one (noun + noun, verb + noun) after a
+//   first word rarer than Zipf 4.5 that is no name (LOOP-HIT, MATH-IRA).
+//   Collocations, when given, are phrases.
 bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
                    TCollocations* collocations = nullptr);
 
