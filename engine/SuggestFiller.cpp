@@ -152,6 +152,10 @@ constexpr long kEverydayFrequency = 50;
 // or a listed name (QUIT-VET, USA-ARMY, not LOOP-HIT, MATH-IRA), and its
 // second is known as well as a lone word must be (not FUN-ELKS, BLEW-OVA).
 constexpr long kLooseFirstFrequency = 45;
+// A verb first bids the reader act on the second word and a name says
+// whose it is; a noun first only sorts it, so the second must be better
+// known (FUN-SWAT, DUO-SWAT).
+constexpr long kCompoundHeadFrequency = 40;
 
 // A bare noun after a short preposition reads as a set phrase only when
 // people use the noun daily (AT-HOME, ON-TIME, not UP-MINUS, AT-FUNNEL).
@@ -472,6 +476,10 @@ class TFillerReader {
                               (word.classes & wordclass::kVerb) != 0 &&
                               (word.classes & (wordclass::kNoun | wordclass::kAdjective)) == 0 &&
                               !IsPlainVerbForm(groups_[i]);
+        // A noun before a noun only sorts it; what the pair names is the
+        // second, so that must be a word people know (FUN-SWAT, not PET-FOOD).
+        const bool nounFirst = !word.anyName && !word.listed &&
+                               (word.classes & (wordclass::kVerb | wordclass::kAdjective)) == 0;
         // An adjective before a first name sizes up a stranger (RAW-OWEN);
         // a listed name there reads as a full name (RAY-OWEN).
         const bool adjectiveToAName = next.onlyName && next.firstName && !word.anyName &&
@@ -487,7 +495,7 @@ class TFillerReader {
                (reading == TReading::None && (wordBefore || !(everyday(word) && everyday(next)))) ||
                (reading == TReading::Loose &&
                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
-                 next.frequency < kLoneFrequency));
+                 next.frequency < (nounFirst ? kCompoundHeadFrequency : kLoneFrequency)));
     }
 
     std::vector<std::string_view> groups_;

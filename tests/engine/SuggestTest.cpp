@@ -765,6 +765,10 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"GROW-MAP", false},
         {"BLEW-MAP", true},
         {"FUN-ELKS", true},
+        // A noun first only sorts the second, which must be better known
+        // than after a verb or a name.
+        {"FUN-SWAT", true},
+        {"FUN-MAP", false},
         {"WHEW-MAP", true},
         {"MRS-KNEW", true},
         {"BETS-OFF", false},
