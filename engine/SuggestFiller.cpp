@@ -99,6 +99,7 @@ struct TWordFacts {
     bool onlyName = true;    // every entry a name, brand or abbreviation (TED, KFC)
     bool anyName = false;    // some entry is one (MARK, JENNY)
     bool firstName = false;  // some entry is a listed first name, no brand
+    bool brand = false;      // some entry is a listed abbreviation or brand
     bool listed = false;     // some entry is on a reviewed list (WELLS, USA)
     bool unwelcome = true;   // every entry one nobody wants
     long frequency = 0;      // the commonest entry's, Zipf tenths
@@ -119,6 +120,7 @@ TWordFacts FactsOf(TDictionary& dictionary, TCollocations* collocations, std::st
         const bool listed = (entry.flags & format::kReviewedFlag) != 0;
         const bool brand = (entry.flags & format::kBrandFlag) != 0;
         facts.firstName = facts.firstName || (entry.name && listed && !brand);
+        facts.brand = facts.brand || brand;
         facts.listed = facts.listed || listed;
         facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
         facts.frequency = std::max(facts.frequency, RankFrequency(entry, ranks));
@@ -480,6 +482,12 @@ class TFillerReader {
         // second, so that must be a word people know (FUN-SWAT, not PET-FOOD).
         const bool nounFirst = !word.anyName && !word.listed &&
                                (word.classes & (wordclass::kVerb | wordclass::kAdjective)) == 0;
+        // A brand says whose a noun is before it (USA-ARMY); after a noun
+        // it reads as letters stuck on (BILL-CDC, BEER-NSA), where a verb
+        // before it names what to do with it (TELL-FCC).
+        const bool brandAfterNoun = reading == TReading::Loose && next.onlyName && next.brand &&
+                                    !word.anyName && !word.listed &&
+                                    (word.classes & wordclass::kVerb) == 0;
         // An adjective before a first name sizes up a stranger (RAW-OWEN);
         // a listed name there reads as a full name (RAY-OWEN).
         const bool adjectiveToAName = next.onlyName && next.firstName && !word.anyName &&
@@ -491,7 +499,7 @@ class TFillerReader {
             i > 0 && (WordAt(i - 1) || phrase::ReadsAsDigitWord(groups_[i - 1], ranks_,
                                                                 i < 2 || WordAt(i - 2), true));
         return twoNames || rareModifier || rareHead || verbToAName || adjectiveToAName ||
-               toldVerb ||
+               toldVerb || brandAfterNoun ||
                (reading == TReading::None && (wordBefore || !(everyday(word) && everyday(next)))) ||
                (reading == TReading::Loose &&
                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||

@@ -51,7 +51,8 @@ class TCollocations;
 //   (HIS-GLOBE; MY, YOUR, OUR speak for the customer); one letter between
 //   words after no verb (GOD-A-TUG, not RENT-A-CAR); a verb other than a
 //   call verb, or an adjective, before a first name (PAY-OWEN, RAW-OWEN); a
-//   past or third-person verb before a noun (MET-TONE, BLEW-OVA); two
+//   past or third-person verb before a noun (MET-TONE, BLEW-OVA); a
+//   listed abbreviation or brand after a noun (BEER-NSA; not TELL-FCC); two
 //   neighbouring words that make no phrase (WHEW-MAP) unless both are
 //   everyday words (Zipf 5.0) with no word before them (not I-WIN-MAD,
 //   4-WHO-MAD), or only a loose one (noun + noun, verb + noun) after a

@@ -769,6 +769,10 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         // than after a verb or a name.
         {"FUN-SWAT", true},
         {"FUN-MAP", false},
+        // A brand after a noun is letters stuck on; a verb before it says
+        // what to do with it.
+        {"HOME-CDC", true},
+        {"PAY-CDC", false},
         {"WHEW-MAP", true},
         {"MRS-KNEW", true},
         {"BETS-OFF", false},
