@@ -23,6 +23,15 @@ TWordIndex::TWordIndex(std::string_view block, std::int32_t recordSize,
         std::uint64_t signature;
     };
     std::vector<Entry> entries;  // last record first
+    // At most a record each: grown by doubling, the copies touched twice
+    // the memory, a page fault a page.  Never more than the block itself
+    // takes, for records of a few bytes that hold no words.
+    std::size_t most = 0;
+    for (const auto& range : held) {
+        const std::size_t to = std::min(range.second, block.size());
+        most += range.first < to ? (to - 1) / step - range.first / step + 1 : 0;
+    }
+    entries.reserve(std::min(most, block.size() / sizeof(Entry)));
     for (auto range = held.rbegin(); range != held.rend(); ++range) {
         const std::size_t from = range->first;
         const std::size_t to = std::min(range->second, block.size());

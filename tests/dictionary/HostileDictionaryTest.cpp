@@ -2,9 +2,12 @@
 // read outside the loaded words or allocate more than the file holds.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -266,6 +269,36 @@ TEST(HostileSize, BigFilesLoadByWhatTheyHold) {
                   std::min<std::uint64_t>(c.sparseTo + c.area.size(),
                                           std::uint64_t(c.count) * std::uint64_t(c.size)));
     }
+}
+
+// Records of one byte that hold no word: the index's room, taken ahead for
+// a word a record, stays within the block's size, so the words load in a
+// space that holds the block twice and not sixteen times.
+TEST(HostileSize, WordlessRecordsIndexWithinTheBlocksSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit leaves AddressSanitizer no room";
+#else
+    const std::size_t block = std::size_t{64} << 20;
+    testing::TTempDir dir;
+    const auto path =
+        dir.Write("dict.dat", EncodeHeader(THeader{"", "", static_cast<std::int32_t>(block), 1}) +
+                                  std::string(block, '\0'));
+    // In a child of its own, limited to what it holds now and four blocks.
+    const auto loadLimited = [&path, block] {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        rlimit limit{};
+        limit.rlim_cur = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + 4 * block;
+        limit.rlim_max = limit.rlim_cur;
+        ::setrlimit(RLIMIT_AS, &limit);
+        TDictionary dictionary;
+        dictionary.Open(path);
+        std::exit(dictionary.WordsOf("2").empty() ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(loadLimited(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/convert/Converter.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 
@@ -110,6 +111,13 @@ TTextOutcome TConverter::Convert(const std::string& text) const {
         return Failure(text, kTextTooLong);
     }
     try {
+        if (settings_.suggest) {
+            // The search's estimate passes what any machine holds for all
+            // but a digit or two, and a refusal would read the number
+            // again: what the system spares is asked first.
+            return Attempt(
+                text, std::max(kAlwaysHeld, AvailableMemory() / 2 / kResultListBytesPerResult));
+        }
         try {
             return Attempt(text, kAlwaysHeld);
         } catch (const TooManyResults&) {

@@ -1,5 +1,6 @@
 // keyloom-convert: the Convert command of the Keyloom window, on a terminal.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,16 @@ unsigned Cores() {
         return static_cast<unsigned>(std::max(CPU_COUNT(&cpus), 1));
     }
     return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+// A thread's heap grows a page at a time, one mprotect a page, each
+// holding up the page faults of the other threads; libphonenumber's
+// metadata alone took some 500.  Room for it from the start, and the
+// tables' big blocks from the heap rather than mapped and unmapped each
+// time one grows.
+void TuneHeap() {
+    static_cast<void>(::mallopt(M_TOP_PAD, 4 << 20));
+    static_cast<void>(::mallopt(M_MMAP_THRESHOLD, 32 << 20));
 }
 
 // Whether some text will be read as a number by libphonenumber; lines yet
@@ -122,6 +133,7 @@ int Convert(const TConvertOptions& options, TFileOutput& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TuneHeap();
     TConvertOptions options;
     try {
         options = ParseCommandLine(argc, argv);
