@@ -37,7 +37,7 @@ QIcon TStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
         // As the common style decides it.
         const bool rightToLeft =
             option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-        const QIcon own = ExtensionIcon(icon == SP_ToolBarVerticalExtensionButton, rightToLeft);
+        QIcon own = ExtensionIcon(icon == SP_ToolBarVerticalExtensionButton, rightToLeft);
         if (!own.isNull()) {
             return own;
         }
