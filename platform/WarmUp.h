@@ -2,8 +2,9 @@
 
 // Work the window's first showing waits for but need not do itself: the
 // font configuration with the design font and Qt's font database, and the
-// session bus connection (the accessibility bridge asks for it).  Two threads do them while the
-// application and the window are being built; Qt then finds them ready.
+// session bus connection (the accessibility bridge asks for it).  Two
+// threads do them while the application and the window are being built; Qt
+// then finds them ready.
 
 #include <functional>
 #include <future>
