@@ -1,24 +1,12 @@
 #include "app/Pictures.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPixmapCache>
 #include <algorithm>
 
+#include "platform/PngImage.h"
+
 namespace keyloom {
-
-namespace {
-
-// Every picture of the program is a PNG.  Told so, the reader goes straight
-// to Qt's own PNG reader instead of loading each image format plugin to ask
-// it.
-QImage ReadPng(const QString& resourcePath) {
-    QImageReader reader(resourcePath, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-}  // namespace
 
 // The cache shares a picture shown in several places, as QPixmap's own
 // loading does.
@@ -27,7 +15,7 @@ QPixmap Picture(const QString& resourcePath) {
     if (QPixmapCache::find(resourcePath, &picture)) {
         return picture;
     }
-    picture = QPixmap::fromImage(ReadPng(resourcePath));
+    picture = QPixmap::fromImage(ReadPngResource(resourcePath));
     if (!picture.isNull()) {
         QPixmapCache::insert(resourcePath, picture);
     }
@@ -37,7 +25,7 @@ QPixmap Picture(const QString& resourcePath) {
 // Keyed out in the image, before it becomes a pixmap: a mask set on the
 // pixmap costs it two conversions and a copy.
 QPixmap TransparentPicture(const QString& resourcePath) {
-    QImage image = ReadPng(resourcePath);
+    QImage image = ReadPngResource(resourcePath);
     if (image.isNull()) {
         return {};
     }

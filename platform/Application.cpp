@@ -1,6 +1,9 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Style.h"
+
+#include <QStyleFactory>
 
 #include <new>
 #include <system_error>
@@ -14,6 +17,11 @@ TApplication* theApplication = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     theApplication = this;
+    // The style Qt chose (the desktop's, or one the command line named),
+    // under the one that reads the menu bar's extension icon as a PNG.
+    if (QStyle* base = QStyleFactory::create(style()->name())) {
+        setStyle(new TStyle(base));
+    }
 }
 
 TApplication::~TApplication() {

@@ -1,32 +1,19 @@
 #include "platform/WarmUp.h"
 
-#include <QBuffer>
 #include <QDBusConnection>
 #include <QFontDatabase>
-#include <QImageReader>
 
 #include "platform/DesignFont.h"
 
 namespace keyloom {
 
-namespace {
-
-// A reader that is not told the format asks every image format plugin
-// whether it reads the data, which loads them all (and libjpeg); the style's
-// own icons are read so, the first when the menu bar is made.
-void LoadImagePlugins() {
-    QBuffer nothing;
-    nothing.open(QIODevice::ReadOnly);
-    QImageReader(&nothing).canRead();
-}
-
-}  // namespace
-
 // All are safe from any thread: fontconfig's configuration is read once,
-// as the design font is told of, Qt's font database and plugin loader work
-// under locks, and its bus connections live in a thread of their own.  The
-// fonts have a thread of their own, as the window asks for the font and the
-// first picture at about the same moment.
+// as the design font is told of, Qt's font database works under a lock,
+// and its bus connections live in a thread of their own.  The fonts have a
+// thread of their own, as the window asks for the font first.  The image
+// format plugins are not loaded here: the window's pictures are read
+// without them, and each library loaded beside the window's building makes
+// its thread wait on the loader's lock.
 TWarmUp::TWarmUp()
     : fonts_([application = ready_]() {
           PrepareDesignFont(true);
@@ -37,7 +24,6 @@ TWarmUp::TWarmUp()
       thread_([application = ready_]() {
           const std::function<void()>& prepare = application.get();
           if (prepare) {
-              LoadImagePlugins();
               QDBusConnection::sessionBus();
               prepare();
           }

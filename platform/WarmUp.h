@@ -1,10 +1,10 @@
 #pragma once
 
 // Work the window's first showing waits for but need not do itself: the
-// font configuration with the design font and Qt's font database, the
-// image format plugins and the session bus connection (the accessibility
-// bridge asks for it).  Two threads do them while the application and the
-// window are being built; Qt then finds them ready.
+// font configuration with the design font and Qt's font database, and the
+// session bus connection (the accessibility bridge asks for it).  Two
+// threads do them while the application and the window are being built; Qt
+// then finds them ready.
 
 #include <functional>
 #include <future>
@@ -22,8 +22,8 @@ class TWarmUp {
     TWarmUp& operator=(const TWarmUp&) = delete;
 
     // Once the application object exists: fills Qt's font database, and
-    // beside it loads the image format plugins, connects to the session bus,
-    // then runs the caller's own preparation.
+    // beside it connects to the session bus, then runs the caller's own
+    // preparation.
     void ApplicationReady(std::function<void()> prepare = {});
     // Waits for the threads; to be called while the application still
     // exists.  The destructor calls it too.
