@@ -114,6 +114,7 @@ const std::pair<const char*, long Weights::*> kWeights[] = {
     {"verbNoun", &Weights::verbNoun},
     {"determinerNoun", &Weights::determinerNoun},
     {"callName", &Weights::callName},
+    {"callBrand", &Weights::callBrand},
     {"nounNoun", &Weights::nounNoun},
     {"brandNoun", &Weights::brandNoun},
     {"pronounVerb", &Weights::pronounVerb},

@@ -83,7 +83,10 @@ TPairTerm Phrase(const TRankWeights& weights, TSide left, TSide right) {
         }
     };
     const bool rightNoun = (r & wc::kNoun) != 0 || (right & kName) != 0;
-    consider((left & kCallVerb) != 0 && (right & kName) != 0, TPattern::CallName, weights.callName);
+    // A brand or abbreviation names the business to call (CALL-ATT); a
+    // first name only a person, whom a plain word may beat (CALL-LAW).
+    consider((left & kCallVerb) != 0 && (right & kName) != 0, TPattern::CallName,
+             (right & kBrand) != 0 ? weights.callBrand : weights.callName);
     consider((l & wc::kAdjective) && rightNoun, TPattern::AdjectiveNoun, weights.adjectiveNoun);
     consider((l & wc::kDeterminer) && rightNoun, TPattern::DeterminerNoun, weights.determinerNoun);
     consider((l & wc::kVerb) && rightNoun, TPattern::VerbNoun, weights.verbNoun);

@@ -176,6 +176,11 @@ constexpr std::size_t kCallToActLetters = 4;
 // (55-MARK, not 29-STERN).
 constexpr std::size_t kStrayDigits = 2;
 
+// A first name after digits names the person to ask for only when it is
+// long and everybody knows it (597-JENNY, not 500-BLAKE or 677-JOEY).
+constexpr std::size_t kKnownNameLetters = 5;
+constexpr long kKnownNameFrequency = 43;
+
 enum class TReading { None, Loose, Phrase };
 
 // How two neighbouring words read, by the best pattern any of their entries
@@ -391,7 +396,8 @@ class TFillerReader {
     // A name reads as one before a word (USA-ARMY); digits after it read as
     // a code (INEZ-162), and a short one after digits as letters
     // (9-TED-SEA).  A first name after digits is somebody nobody knows
-    // (500-BLAKE), where an abbreviation people say names a thing
+    // (500-BLAKE, 677-JOEY) unless it is long and one everybody knows
+    // (597-JENNY), where an abbreviation people say names a thing
     // (943-XMAS).
     [[nodiscard]] bool NameOrNumberIsFiller(std::size_t i) const {
         const TWordFacts& word = facts_[i];
@@ -399,8 +405,11 @@ class TFillerReader {
         const bool digitsAfter = DigitsAt(i + 1);
         const bool digitsReadAsDigits =
             digitsAfter && !phrase::ReadsAsDigitWord(groups_[i + 1], ranks_, true, WordAt(i + 2));
+        const bool strangerName =
+            word.firstName && (groups_[i].size() < kKnownNameLetters || ranks_ != TRanks::Full ||
+                               word.frequency < kKnownNameFrequency);
         if (word.onlyName &&
-            (digitsReadAsDigits || (digitsBefore && (groups_[i].size() <= 3 || word.firstName)))) {
+            (digitsReadAsDigits || (digitsBefore && (groups_[i].size() <= 3 || strangerName)))) {
             return true;
         }
         return (digitsBefore || digitsAfter) && IsNumberWord(groups_[i]);

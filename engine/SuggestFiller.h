@@ -29,8 +29,9 @@ class TCollocations;
 // - a short word before a name or abbreviation, unless it is a call verb
 //   (SO-GERBER, PM-GERBER, not GO-FEDEX);
 // - a name or abbreviation with digits after it (INEZ-162, FM-05-KFC),
-//   or after digits one of up to three letters or a listed first name
-//   (9-TED-SEA, 500-BLAKE; not 943-XMAS);
+//   or after digits one of up to three letters or a listed first name,
+//   unless, with frequencies, it has five letters and Zipf 4.3 (9-TED-SEA,
+//   500-BLAKE; not 943-XMAS, 597-JENNY);
 // - a number word beside digits (FOUR-214);
 // - an archaic word (THY, THEE, THOU, ...), WWW or one nobody wants;
 // - a degree adverb before a noun or digits (VERY-TAG, VERY-824);

@@ -37,7 +37,8 @@ struct TRankWeights {
     long adjectiveNoun = -60;    // RED CROSS
     long verbNoun = -40;         // GOT JUNK
     long determinerNoun = -120;  // MY APPLE, TWO MEN
-    long callName = -100;        // GO FEDEX, ASK USPS
+    long callName = -100;        // ASK GARY: a call verb before a listed name
+    long callBrand = -150;       // GO FEDEX, CALL ATT: the business to call
     long nounNoun = -40;         // PET FOOD
     long brandNoun = -80;        // USA ARMY, CDC INFO: a listed brand says whose
     long pronounVerb = -60;      // WE FIX

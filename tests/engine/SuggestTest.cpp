@@ -409,6 +409,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FEDEX", 50, true, 0, wc::kNoun, kListed}},
                  "4633339",
                  {"GO-FEDEX", "IN-FEDEX"}},
+        // A brand names the business to call; a first name only a person,
+        // whom an everyday word after the verb may beat.
+        RankCase{"a call verb before a listed brand beats a plain word",
+                 {{"CALL", 10, false, 59, wc::kVerb},
+                  {"CUT", 10, false, 54, wc::kNoun | wc::kVerb},
+                  {"ATT", 60, true, 0, wc::kNoun, kListed | kBrand}},
+                 "2255288",
+                 {"CALL-ATT", "CALL-CUT"}},
+        RankCase{"a call verb before a first name does not",
+                 {{"CALL", 10, false, 59, wc::kVerb},
+                  {"CUT", 10, false, 54, wc::kNoun | wc::kVerb},
+                  {"ATT", 60, true, 0, wc::kNoun, kListed}},
+                 "2255288",
+                 {"CALL-CUT", "CALL-ATT"}},
         RankCase{"two function words make no phrase",
                  {{"BY", 10, false, 60, wc::kConnective},
                   {"WE", 10, false, 64, wc::kPronoun},
@@ -628,6 +642,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"GOLDEN", 10, false, 48, wc::kAdjective | wc::kNoun},
         {"STONE", 10, false, 44, wc::kNoun},
         {"JENNY", 50, true, 43, wc::kNoun, kListed},
+        {"BLAKE", 50, true, 41, wc::kNoun, kListed},
         {"INEZ", 50, true, 0, wc::kNone, kListed},
         {"YOU", 10, false, 76, wc::kPronoun},
         {"LOOP", 10, false, 38, nounVerb},
@@ -731,9 +746,11 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"4-GOLDEN-3", false},
         {"4-STONE-32", true},
         // A name before a word, not before digits; after digits a first
-        // name reads as a stray name (JENNY, JOEY), an abbreviation people
-        // say as a thing (XMAS), and a short one as letters (JON).
-        {"597-JENNY", true},
+        // name reads as a stray name (BLAKE, JOEY) unless it is long and
+        // everybody knows it (JENNY), an abbreviation people say as a thing
+        // (XMAS), and a short one as letters (JON).
+        {"597-JENNY", false},
+        {"500-BLAKE", true},
         {"597-JOEY", true},
         {"943-XMAS", false},
         {"232-JON", true},
