@@ -44,6 +44,8 @@ struct Written {
     long cost = 0;
     std::size_t dialled = 0;
     std::size_t groups = 0;
+    std::size_t letters = 0;
+    long seen = 0;
     bool unwelcome = false;
 };
 
@@ -85,6 +87,8 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
         if (pieces[k].isWord) {
             word = true;
             out.dialled += pieces[k].dialled;
+            out.letters += pieces[k].text.size();
+            out.seen += TieFrequency(pieces[k].word);
             out.unwelcome = out.unwelcome || (pieces[k].word.flags & kUnwelcome) != 0;
         }
         const phrase::TSide right = k + 1 < pieces.size() ? sides[k + 1] : phrase::kEnd;
@@ -175,7 +179,8 @@ TLines BruteForce(TDictionary& dictionary, const std::string& number,
     std::vector<Written> all;
     Enumerate(dictionary, digits, cutBefore, 0, sofar, options, all);
     const auto key = [](const Written& s) {
-        return std::tuple(s.cost, -static_cast<long>(s.dialled), s.groups, s.text);
+        return std::tuple(s.cost, -static_cast<long>(s.dialled), s.groups, s.letters, -s.seen,
+                          s.text);
     };
     std::sort(all.begin(), all.end(),
               [&](const auto& a, const auto& b) { return key(a) < key(b); });
