@@ -461,7 +461,20 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"more of the number spelled",
                  {{"CAT", 10, false, 50}, {"CATS", 35, false, 45}},
                  "2287",
-                 {"CATS", "CAT-7"}}),
+                 {"CATS", "CAT-7"}},
+        // Lines of one cost: the letters would put TSA and FACE first.
+        RankCase{"of two listed brands alike, the one the counts see",
+                 {{"TSA", 60, true, 0, wc::kNoun, kListed | kBrand},
+                  {"USA", 40, true, 36, wc::kNoun, kListed | kBrand},
+                  {"ARMY", 20, false, 48, wc::kNoun}},
+                 "8722769",
+                 {"872-ARMY", "USA-ARMY", "TSA-ARMY"}},
+        RankCase{"a whole word before a commoner one cut off, at one cost",
+                 {{"TELL", 10, false, 62, wc::kVerb},
+                  {"FCC", 60, true, 0, wc::kNoun, kListed | kBrand},
+                  {"FACE", 10, false, 55, wc::kNoun}},
+                 "8355322",
+                 {"TELL-FCC", "TELL-FACE"}}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace_if(
