@@ -65,6 +65,7 @@ inline constexpr std::uint8_t kFrequencyFloor = 15;
 // other word without a count as the rarest usable.
 inline constexpr std::uint8_t kListedFrequency = 40;
 inline constexpr std::uint8_t kUncountedFrequency = 20;
+// The highest count, Zipf tenths, that orders lines of one cost.
 inline constexpr long kTieZipf = 55;
 
 // How a dictionary describes its words: with frequencies and reviewed
