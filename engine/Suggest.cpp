@@ -22,8 +22,11 @@ using namespace detail;
 
 namespace {
 
-// Ranks by the cost, the letters dialled, the groups and last the text:
-// the keys compared once each, for the sorts' sake.
+// Ranks by the cost, the letters dialled, the groups, the letters past
+// the number (a whole word before a cut-off one), the words' counts and
+// last the text: the keys compared once each, for the sorts' sake.  Each
+// key adds up over groups, so a suffix's order among those of its bucket
+// holds for every line it ends.
 bool Better(long costA, const TSuffix& a, long costB, const TSuffix& b) {
     if (costA != costB) {
         return costA < costB;
@@ -33,6 +36,12 @@ bool Better(long costA, const TSuffix& a, long costB, const TSuffix& b) {
     }
     if (a.groups != b.groups) {
         return a.groups < b.groups;
+    }
+    if (a.letters != b.letters) {
+        return a.letters < b.letters;
+    }
+    if (a.seen != b.seen) {
+        return a.seen > b.seen;
     }
     if (a.key != b.key) {
         return a.key < b.key;
@@ -70,7 +79,7 @@ std::size_t Slack(std::size_t top) {
 }
 
 TSuffix Prepend(std::string_view group, std::uint64_t groupKey, long cost, std::size_t dialled,
-                const TSuffix& rest) {
+                const TSuffix& rest, std::uint16_t seen = 0) {
     return {cost + rest.cost,
             JoinedKey(groupKey, group.size(), rest),
             group,
@@ -78,7 +87,8 @@ TSuffix Prepend(std::string_view group, std::uint64_t groupKey, long cost, std::
             static_cast<std::uint32_t>((dialled > 0 ? group.size() : 0) + rest.letters),
             static_cast<std::uint32_t>(dialled + rest.dialled),
             rest.groups + 1,
-            rest.unwelcome};
+            rest.unwelcome,
+            static_cast<std::uint16_t>(seen + rest.seen)};
 }
 
 bool Among(std::string_view text, const std::vector<std::string_view>& texts) {
@@ -313,8 +323,9 @@ bool Offer(Bucket& bucket, const TSuffix& suffix, std::size_t top) {
 constexpr std::uint64_t kBucketsEstimate = 64;
 
 TSuffix PrependRanked(std::string_view group, std::uint64_t groupKey, long cost,
-                      std::size_t dialled, const Ranked& rest, bool unwelcome = false) {
-    TSuffix s = Prepend(group, groupKey, cost, dialled, *rest.suffix);
+                      std::size_t dialled, const Ranked& rest, bool unwelcome = false,
+                      std::uint16_t seen = 0) {
+    TSuffix s = Prepend(group, groupKey, cost, dialled, *rest.suffix, seen);
     s.cost = cost + rest.cost;
     s.unwelcome = s.unwelcome || unwelcome;
     return s;
@@ -517,6 +528,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                 const auto side = entry.side;
                 const long cost = entry.cost + weights.group;
                 const bool unwelcome = (word.flags & format::kUnwelcomeFlag) != 0;
+                const auto seen = static_cast<std::uint16_t>(TieFrequency(word));
                 std::vector<SidedSuffix>* own = nullptr;
                 if (Wanted(word.text, entry.key, wanted[i])) {
                     here.byWord.push_back({word.text, {}});
@@ -539,7 +551,7 @@ std::vector<TSuggestion> SuggestPhonewords(TDictionary& dictionary, std::string_
                     // refuses those after it, unless the word keeps its own.
                     const auto keep = [&](const Ranked& rest) {
                         const TSuffix s = PrependRanked(word.text, entry.key, cost, group.size(),
-                                                        rest, unwelcome);
+                                                        rest, unwelcome, seen);
                         const bool taken = Offer(bucket, s, top);
                         if (own != nullptr) {
                             own->push_back({s, kept});

@@ -36,9 +36,19 @@ inline bool TextBefore(const TGroupWord& a, const TGroupWord& b) {
     return a.key != b.key ? a.key < b.key : a.word.text < b.word.text;
 }
 
-// Cheapest first, then alphabetical.
+// Cheapest first, then as the search ranks lines alike in cost (a whole
+// word, the commoner), then alphabetical.
 inline bool Cheaper(const TGroupWord& a, const TGroupWord& b) {
-    return a.cost != b.cost ? a.cost < b.cost : TextBefore(a, b);
+    if (a.cost != b.cost) {
+        return a.cost < b.cost;
+    }
+    if (a.word.text.size() != b.word.text.size()) {
+        return a.word.text.size() < b.word.text.size();
+    }
+    if (const long x = TieFrequency(a.word), y = TieFrequency(b.word); x != y) {
+        return x > y;
+    }
+    return TextBefore(a, b);
 }
 
 // Appends the usable ones of the found words, scored for a group of that

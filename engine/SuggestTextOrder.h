@@ -27,6 +27,9 @@ struct TSuffix {
     std::uint32_t dialled = 0;
     std::uint32_t groups = 0;
     bool unwelcome = false;  // holds a word nobody wants
+    // The words' Zipf tenths as the counts see them (TieFrequency), summed:
+    // of lines alike in all else, the one with commoner words comes first.
+    std::uint16_t seen = 0;
 };
 
 // The first eight letters, the first the highest byte: keys order as the

@@ -28,6 +28,10 @@ long RankFrequency(const TFoundWord& word, TRanks ranks) {
     return listed ? kListedFrequency : kUncountedFrequency;
 }
 
+long TieFrequency(const TFoundWord& word) {
+    return std::min<long>(word.frequency, kTieZipf);
+}
+
 bool IsPhraseOpener(std::string_view word) {
     static constexpr std::array<std::string_view, 19> openers = {
         "A",  "AT", "BE", "DO", "GO", "I",  "IN", "IT", "ME", "MY",

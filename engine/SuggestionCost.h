@@ -65,6 +65,8 @@ inline constexpr std::uint8_t kFrequencyFloor = 15;
 // other word without a count as the rarest usable.
 inline constexpr std::uint8_t kListedFrequency = 40;
 inline constexpr std::uint8_t kUncountedFrequency = 20;
+// The highest count, Zipf tenths, that orders lines of one cost.
+inline constexpr long kTieZipf = 55;
 
 // How a dictionary describes its words: with frequencies and reviewed
 // flags (today's files), with levels only (older ones), or with neither.
@@ -74,6 +76,12 @@ TRanks RanksOf(const TDictionary& dictionary);
 // The frequency a word ranks by, Zipf tenths: its own, or one derived from
 // its level in an older file.
 long RankFrequency(const TFoundWord& word, TRanks ranks);
+
+// What orders lines of one cost by their words, Zipf tenths: the count
+// itself, never raised to a listed name's floor (USA, which the counts
+// see, before TSA, which they do not), and no higher than kTieZipf, above
+// which every reader knows a word however often it is said (GO and IN).
+long TieFrequency(const TFoundWord& word);
 
 // Whether the word may appear in a suggestion at all: not a proper name or
 // abbreviation outside the reviewed lists, not rarer than the floor, and of

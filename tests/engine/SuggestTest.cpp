@@ -44,6 +44,8 @@ struct Written {
     long cost = 0;
     std::size_t dialled = 0;
     std::size_t groups = 0;
+    std::size_t letters = 0;
+    long seen = 0;
     bool unwelcome = false;
 };
 
@@ -85,6 +87,8 @@ bool Score(const std::vector<Piece>& pieces, const TRankWeights& w, TRanks ranks
         if (pieces[k].isWord) {
             word = true;
             out.dialled += pieces[k].dialled;
+            out.letters += pieces[k].text.size();
+            out.seen += TieFrequency(pieces[k].word);
             out.unwelcome = out.unwelcome || (pieces[k].word.flags & kUnwelcome) != 0;
         }
         const phrase::TSide right = k + 1 < pieces.size() ? sides[k + 1] : phrase::kEnd;
@@ -175,7 +179,8 @@ TLines BruteForce(TDictionary& dictionary, const std::string& number,
     std::vector<Written> all;
     Enumerate(dictionary, digits, cutBefore, 0, sofar, options, all);
     const auto key = [](const Written& s) {
-        return std::tuple(s.cost, -static_cast<long>(s.dialled), s.groups, s.text);
+        return std::tuple(s.cost, -static_cast<long>(s.dialled), s.groups, s.letters, -s.seen,
+                          s.text);
     };
     std::sort(all.begin(), all.end(),
               [&](const auto& a, const auto& b) { return key(a) < key(b); });
@@ -456,7 +461,20 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"more of the number spelled",
                  {{"CAT", 10, false, 50}, {"CATS", 35, false, 45}},
                  "2287",
-                 {"CATS", "CAT-7"}}),
+                 {"CATS", "CAT-7"}},
+        // Lines of one cost: the letters would put TSA and FACE first.
+        RankCase{"of two listed brands alike, the one the counts see",
+                 {{"TSA", 60, true, 0, wc::kNoun, kListed | kBrand},
+                  {"USA", 40, true, 36, wc::kNoun, kListed | kBrand},
+                  {"ARMY", 20, false, 48, wc::kNoun}},
+                 "8722769",
+                 {"872-ARMY", "USA-ARMY", "TSA-ARMY"}},
+        RankCase{"a whole word before a commoner one cut off, at one cost",
+                 {{"TELL", 10, false, 62, wc::kVerb},
+                  {"FCC", 60, true, 0, wc::kNoun, kListed | kBrand},
+                  {"FACE", 10, false, 55, wc::kNoun}},
+                 "8355322",
+                 {"TELL-FCC", "TELL-FACE"}}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace_if(
