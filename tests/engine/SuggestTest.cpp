@@ -364,10 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"BASH", 20, false, 35}},
                  "2255",
                  {"CALL", "BALL", "BALK", "CALK"}},
-        // GOT is marked as an irregular form, yet reads as HAVE before a noun.
         RankCase{"an abbreviation nobody listed is left out, a listed one kept",
                  {{"GMT", 10, true, 30, wc::kNoun},
-                  {"GOT", 10, false, 62, wc::kVerb, kIrregular},
+                  {"GOT", 10, false, 62, wc::kVerb},
                   {"USPS", 60, true, 0, wc::kNoun, kListed}},
                  "4688777",
                  {"GOT-USPS"},
@@ -712,6 +711,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"OBEY", 10, false, 40, wc::kVerb},
         {"OWNS", 10, false, 46, wc::kVerb},
         {"BLEW", 10, false, 45, wc::kVerb, kIrregular},
+        {"GOT", 10, false, 62, wc::kVerb, kIrregular},
         {"SEEM", 10, false, 52, wc::kVerb},
         {"WERE", 10, false, 62, wc::kVerb | wc::kAuxiliary},
         {"SUCH", 10, false, 55, wc::kDeterminer | wc::kAdjective},
@@ -783,6 +783,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"CDC-INFO", false},
         {"GROW-MAP", false},
         {"BLEW-MAP", true},
+        {"GOT-MAP", false},  // marked as a past, yet said for HAVE
         {"FUN-ELKS", true},
         // A noun first only sorts the second, which must be better known
         // than after a verb or a name.
