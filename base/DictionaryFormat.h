@@ -59,6 +59,9 @@ inline constexpr std::size_t kRankedBytes = 4;  // after the NUL
 inline constexpr std::uint8_t kReviewedFlag = 0x01;   // a listed abbreviation, brand or name
 inline constexpr std::uint8_t kUnwelcomeFlag = 0x02;  // nobody wants it on their number
 inline constexpr std::uint8_t kBrandFlag = 0x04;      // listed as an abbreviation or brand
+// An irregular inflected verb form of WordNet's verb.exc that is no base
+// verb itself (KNEW, MET; not FOUND: to found a firm).
+inline constexpr std::uint8_t kIrregularVerbFlag = 0x08;
 
 struct TLeveledWord {
     std::string word;
@@ -66,7 +69,7 @@ struct TLeveledWord {
     bool name = false;                   // a proper name or an abbreviation
     std::uint8_t frequency = 0;          // ten times the Zipf value; 0 unknown
     std::uint8_t classes = 0;            // WordClass.h bits
-    std::uint8_t flags = 0;              // kReviewedFlag, kUnwelcomeFlag, kBrandFlag
+    std::uint8_t flags = 0;              // the flags above
 };
 
 // Records kRankedBytes longer than the longest word plus its NUL; text1 is

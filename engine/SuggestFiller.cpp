@@ -56,29 +56,6 @@ bool IsWebPrefix(std::string_view word) {
     return word == "WWW";
 }
 
-// Forms a verb takes for a past or a perfect: they tell of something done
-// (677-KNEW, ATE-TONE), not something to do.  Regular ones end in ED.  GOT
-// is left out: people say it for HAVE (GOT-JUNK).
-bool IsIrregularPastForm(std::string_view word) {
-    static constexpr std::array<std::string_view, 128> forms = {
-        "ATE",    "DID",    "DUG",    "FED",    "HID",    "LED",     "MET",    "RAN",    "AROSE",
-        "AWOKE",  "BECAME", "BEEN",   "BEGAN",  "BENT",   "BITTEN",  "BLED",   "BLEW",   "BLOWN",
-        "BORE",   "BORN",   "BORNE",  "BOUGHT", "BOUND",  "BRED",    "BROKE",  "BROKEN", "BROUGHT",
-        "BUILT",  "CAME",   "CAUGHT", "CHOSE",  "CHOSEN", "CLUNG",   "CREPT",  "DEALT",  "DONE",
-        "DRANK",  "DRAWN",  "DREW",   "DRIVEN", "DROVE",  "DWELT",   "EATEN",  "FALLEN", "FELL",
-        "FELT",   "FLED",   "FLEW",   "FLOWN",  "FLUNG",  "FORGOT",  "FOUGHT", "FOUND",  "FROZE",
-        "FROZEN", "GAVE",   "GIVEN",  "GONE",   "GREW",   "GROWN",   "HEARD",  "HELD",   "HIDDEN",
-        "HUNG",   "KEPT",   "KNELT",  "KNEW",   "KNOWN",  "LAID",    "LAIN",   "LEAPT",  "LEFT",
-        "LENT",   "LOST",   "MADE",   "MEANT",  "PAID",   "RANG",    "RIDDEN", "RODE",   "ROSE",
-        "SAID",   "SANG",   "SANK",   "SEEN",   "SENT",   "SHAKEN",  "SHOOK",  "SHONE",  "SHOT",
-        "SHOWN",  "SLEPT",  "SLID",   "SOLD",   "SOUGHT", "SPED",    "SPENT",  "SPOKE",  "SPOKEN",
-        "SPUN",   "STOLE",  "STOLEN", "STOOD",  "STRUCK", "STUCK",   "STUNG",  "SWAM",   "SWEPT",
-        "SWORE",  "SWORN",  "SWUNG",  "TAKEN",  "TAUGHT", "THOUGHT", "THREW",  "THROWN", "TOLD",
-        "TOOK",   "TORE",   "TORN",   "WENT",   "WEPT",   "WOKE",    "WOKEN",  "WORE",   "WORN",
-        "WOUND",  "WROTE"};
-    return std::find(forms.begin(), forms.end(), word) != forms.end();
-}
-
 // A verb that only links a subject to what follows asks nothing of the
 // reader (507-SEEM).
 bool IsLinkingVerb(std::string_view word) {
@@ -86,11 +63,13 @@ bool IsLinkingVerb(std::string_view word) {
 }
 
 // A verb as it is said to the reader, not as told of someone (OWNS, SEEMED,
-// DOING, KNEW): no S, ED or ING of an inflection.
-bool IsPlainVerbForm(std::string_view word) {
+// DOING, KNEW): no S, ED or ING of an inflection, and no irregular form the
+// dictionary marks (KNEW, MET; not FOUND, itself a verb).  GOT stays plain:
+// people say it for HAVE (GOT-JUNK).
+bool IsPlainVerbForm(std::string_view word, bool irregularForm) {
     const bool thirdPerson = word.ends_with('S') && !word.ends_with("SS");
     return !thirdPerson && !word.ends_with("ED") && !word.ends_with("ING") &&
-           !IsIrregularPastForm(word) && !IsLinkingVerb(word);
+           !(irregularForm && word != "GOT") && !IsLinkingVerb(word);
 }
 
 // What the entries of one group's word say, read in one walk over them.
@@ -102,6 +81,7 @@ struct TWordFacts {
     bool brand = false;      // some entry is a listed abbreviation or brand
     bool listed = false;     // some entry is on a reviewed list (WELLS, USA)
     bool unwelcome = true;   // every entry one nobody wants
+    bool irregular = false;  // some entry an irregular verb form (KNEW)
     long frequency = 0;      // the commonest entry's, Zipf tenths
     wordclass::TMask classes = 0;
     std::vector<phrase::TSide> sides;  // one for each entry
@@ -123,6 +103,7 @@ TWordFacts FactsOf(TDictionary& dictionary, TCollocations* collocations, std::st
         facts.brand = facts.brand || brand;
         facts.listed = facts.listed || listed;
         facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
+        facts.irregular = facts.irregular || (entry.flags & format::kIrregularVerbFlag) != 0;
         facts.frequency = std::max(facts.frequency, RankFrequency(entry, ranks));
         facts.classes |= entry.classes;
         facts.sides.push_back(phrase::WordSide(entry, ranks));
@@ -445,7 +426,7 @@ class TFillerReader {
         const bool callsToAct =
             (word.classes & wordclass::kVerb) != 0 && (word.classes & wordclass::kAuxiliary) == 0 &&
             !(digitsBefore && digitsAfter) && groups_[i].size() >= kCallToActLetters &&
-            word.frequency >= kCallToActFrequency && IsPlainVerbForm(groups_[i]);
+            word.frequency >= kCallToActFrequency && IsPlainVerbForm(groups_[i], word.irregular);
         return !(namesSomething || callsToAct) || word.frequency < kLoneFrequency ||
                (digitsBefore && digitsAfter &&
                 (groups_[i].size() < kSandwichLetters || word.frequency < kSandwichFrequency));
@@ -486,7 +467,7 @@ class TFillerReader {
         const bool toldVerb = reading == TReading::Loose && !word.anyName && !word.listed &&
                               (word.classes & wordclass::kVerb) != 0 &&
                               (word.classes & (wordclass::kNoun | wordclass::kAdjective)) == 0 &&
-                              !IsPlainVerbForm(groups_[i]);
+                              !IsPlainVerbForm(groups_[i], word.irregular);
         // A noun before a noun only sorts it; what the pair names is the
         // second, so that must be a word people know (FUN-SWAT, not PET-FOOD).
         const bool nounFirst = !word.anyName && !word.listed &&

@@ -29,6 +29,7 @@ namespace wc = wordclass;
 constexpr std::uint8_t kListed = format::kReviewedFlag;
 constexpr std::uint8_t kUnwelcome = format::kUnwelcomeFlag;
 constexpr std::uint8_t kBrand = format::kBrandFlag;
+constexpr std::uint8_t kIrregular = format::kIrregularVerbFlag;
 
 // One group of a grouping: its text, whether it is a word, and the word.
 struct Piece {
@@ -652,7 +653,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
     testing::TLeveledDictionary fixture({
         {"MOLT", 35, false, 21, nounVerb},
         {"RIBS", 35, false, 39, nounVerb},
-        {"KNEW", 10, false, 56, wc::kVerb},
+        {"KNEW", 10, false, 56, wc::kVerb, kIrregular},
         {"THEY", 10, false, 66, wc::kPronoun},
         {"GOSH", 35, false, 45, wc::kNone},
         {"VEER", 35, false, 30, wc::kVerb},
@@ -727,7 +728,8 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"GROW", 10, false, 48, wc::kVerb},
         {"OBEY", 10, false, 40, wc::kVerb},
         {"OWNS", 10, false, 46, wc::kVerb},
-        {"BLEW", 10, false, 45, wc::kVerb},
+        {"BLEW", 10, false, 45, wc::kVerb, kIrregular},
+        {"GOT", 10, false, 62, wc::kVerb, kIrregular},
         {"SEEM", 10, false, 52, wc::kVerb},
         {"WERE", 10, false, 62, wc::kVerb | wc::kAuxiliary},
         {"SUCH", 10, false, 55, wc::kDeterminer | wc::kAdjective},
@@ -799,6 +801,7 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"CDC-INFO", false},
         {"GROW-MAP", false},
         {"BLEW-MAP", true},
+        {"GOT-MAP", false},  // marked as a past, yet said for HAVE
         {"FUN-ELKS", true},
         // A noun first only sorts the second, which must be better known
         // than after a verb or a name.

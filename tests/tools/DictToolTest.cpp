@@ -7,6 +7,9 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/DictionaryFormat.h"
 #include "dictionary/Dictionary.h"
@@ -236,6 +239,27 @@ TEST(DictTool, BundledDictionaryCarriesFrequencies) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("\nZipf 5 to 6:  "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\nNo frequency: "), std::string::npos) << result.out;
+}
+
+// WordNet's irregular verb forms are marked, save those that are verbs of
+// their own (FOUND), and info says so as it says a brand is listed.
+TEST(DictTool, BundledDictionaryMarksIrregularVerbForms) {
+    const std::pair<const char*, bool> cases[] = {
+        {"KNEW", true},   {"MET", true},   {"GOT", true},
+        {"FOUND", false}, {"GROW", false}, {"USPS", false},
+    };
+    std::vector<std::string> args = {"info", KEYLOOM_BUNDLED_DICT};
+    for (const auto& c : cases) {
+        args.emplace_back(c.first);
+    }
+    const auto result = RunProgram(KEYLOOM_DICT, args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const auto& [word, irregular] : cases) {
+        const auto at = result.out.find(std::string("\n") + word + ": in the dictionary");
+        ASSERT_NE(at, std::string::npos) << word << "\n" << result.out;
+        const auto line = result.out.substr(at + 1, result.out.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.find(", an irregular verb form") != std::string::npos, irregular) << line;
+    }
 }
 
 // Each language's dictionary gives one of its everyday words back, accents

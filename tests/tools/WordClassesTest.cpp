@@ -113,5 +113,39 @@ TEST(TWordClasses, RealWordNetGivesTheClassesPeopleExpect) {
     }
 }
 
+// verb.exc's forms tell of something done; one that is also a base verb of
+// index.verb stays a verb of its own (to found a firm, to wound).
+TEST(TWordClasses, IrregularVerbFormsAreVerbExceptionsThatAreNoVerbThemselves) {
+    testing::TTempDir dir;
+    testing::WriteWordNet(dir.Path(),
+                          {{"know", TPartOfSpeech::Verb, {"know"}, {}, "to be aware"},
+                           {"find", TPartOfSpeech::Verb, {"find"}, {}, "to come upon"},
+                           {"found", TPartOfSpeech::Verb, {"found"}, {}, "to set up"},
+                           {"goose", TPartOfSpeech::Noun, {"goose"}, {}, "a bird"}},
+                          {{TPartOfSpeech::Verb, "knew", {"know"}},
+                           {TPartOfSpeech::Verb, "found", {"find"}},
+                           {TPartOfSpeech::Noun, "geese", {"goose"}}});
+    wordnet::TWordNet wordnet(dir.Path());
+    const TWordClasses classes(wordnet, "");
+    const std::pair<const char*, bool> cases[] = {
+        {"KNEW", true},   {"knew", true},   {"FOUND", false}, {"KNOW", false},
+        {"KNOWS", false}, {"GEESE", false}, {"", false},
+    };
+    for (const auto& [word, irregular] : cases) {
+        EXPECT_EQ(classes.IsIrregularVerbForm(word), irregular) << word;
+    }
+
+    wordnet::TWordNet real(KEYLOOM_WORDNET_DIR);
+    const TWordClasses realClasses(real);
+    const std::pair<const char*, bool> realCases[] = {
+        {"KNEW", true},  {"MET", true},    {"ATE", true},     {"GOT", true},
+        {"SEEN", true},  {"FOUND", false}, {"BOUND", false},  {"WOUND", false},
+        {"FELL", false}, {"MEET", false},  {"CALLED", false},
+    };
+    for (const auto& [word, irregular] : realCases) {
+        EXPECT_EQ(realClasses.IsIrregularVerbForm(word), irregular) << word;
+    }
+}
+
 }  // namespace
 }  // namespace keyloom::wordlist

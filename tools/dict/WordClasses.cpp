@@ -90,6 +90,18 @@ bool TWordClasses::IsLemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) 
     return false;
 }
 
+bool TWordClasses::IsIrregularVerbForm(std::string_view word) const {
+    const auto verb = static_cast<std::size_t>(wordnet::TPartOfSpeech::Verb);
+    const auto key = wordnet::LemmaKey(word);
+    if (lemmas_[verb].contains(key)) {
+        return false;
+    }
+    const auto found = exceptions_[verb].find(key);
+    return found != exceptions_[verb].end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [&](const std::string& base) { return base != key; });
+}
+
 wordclass::TMask TWordClasses::Of(std::string_view word) const {
     auto key = wordnet::LemmaKey(word);
     wordclass::TMask mask = wordclass::kNone;

@@ -40,6 +40,11 @@ class TWordClasses {
     // The classes of a word of letters, in any case; kNone when it has none.
     wordclass::TMask Of(std::string_view word) const;
 
+    // Whether verb.exc lists the word (any case) as an inflected form of
+    // another verb and index.verb lacks it as a verb of its own: KNEW and
+    // MET are, FOUND is not (to found a firm).
+    bool IsIrregularVerbForm(std::string_view word) const;
+
   private:
     bool IsLemmaOf(std::string_view word, wordnet::TPartOfSpeech pos) const;
 

@@ -86,6 +86,9 @@ void Build(const wordlist::TBuildOptions& options) {
             w.frequency = frequencies.ByteOf(w.word);
             w.classes = classes.Of(w.word);
             w.flags = wordlist::ReviewedFlags(w.word);
+            if (classes.IsIrregularVerbForm(w.word)) {
+                w.flags |= keyloom::format::kIrregularVerbFlag;
+            }
         }
         bytes = keyloom::format::EncodeLeveledDictionary(words, ScowlSource(options));
     } else {
@@ -114,6 +117,8 @@ std::string RanksText(const keyloom::TFoundWord& word) {
                                       std::to_string(word.frequency % 10);
     text += word.name ? ", a name" : "";
     text += (word.flags & keyloom::format::kBrandFlag) != 0 ? ", a listed brand" : "";
+    text +=
+        (word.flags & keyloom::format::kIrregularVerbFlag) != 0 ? ", an irregular verb form" : "";
     return text;
 }
 
