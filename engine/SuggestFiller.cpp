@@ -488,9 +488,13 @@ class TFillerReader {
         const bool wordBefore =
             i > 0 && (WordAt(i - 1) || phrase::ReadsAsDigitWord(groups_[i - 1], ranks_,
                                                                 i < 2 || WordAt(i - 2), true));
+        // An auxiliary wants a verb after it; before a word it makes no
+        // phrase with it leaves a sentence cut short (HAS-ROAD, WERE-CAR).
+        const bool auxiliaryFirst = (word.classes & wordclass::kAuxiliary) != 0;
         return twoNames || rareModifier || rareHead || verbToAName || adjectiveToAName ||
                toldVerb || brandAfterNoun ||
-               (reading == TReading::None && (wordBefore || !(everyday(word) && everyday(next)))) ||
+               (reading == TReading::None &&
+                (wordBefore || auxiliaryFirst || !(everyday(word) && everyday(next)))) ||
                (reading == TReading::Loose &&
                 ((!word.anyName && word.frequency < kLooseFirstFrequency) ||
                  next.frequency < (nounFirst ? kCompoundHeadFrequency : kLoneFrequency)));

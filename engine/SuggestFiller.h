@@ -56,10 +56,9 @@ class TCollocations;
 //   listed abbreviation or brand after a noun (BEER-NSA; not TELL-FCC); two
 //   neighbouring words that make no phrase (WHEW-MAP) unless both are
 //   everyday words (Zipf 5.0) with no word before them (not I-WIN-MAD,
-//   4-WHO-MAD), or only a loose one (noun + noun, verb + noun) after a
-//   first word rarer than Zipf 4.5 that is no name (LOOP-HIT, MATH-IRA),
-//   or with a noun first, before one rarer than Zipf 4.0 (FUN-SWAT).
-//   Collocations, when given, are phrases.
+//   4-WHO-MAD) and the first is no auxiliary (not HAS-ROAD), or only a loose one (noun + noun, verb
+//   + noun) after a first word rarer than Zipf 4.5 that is no name (LOOP-HIT, MATH-IRA), or with a
+//   noun first, before one rarer than Zipf 4.0 (FUN-SWAT). Collocations, when given, are phrases.
 bool ReadsAsFiller(TDictionary& dictionary, std::string_view text, std::size_t past,
                    TCollocations* collocations = nullptr);
 

@@ -839,8 +839,9 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"GOD-A-TUG", true},
         {"BUY-A-CAR", false},
         // Two everyday words that make no phrase stand only with no word
-        // before them.
+        // before them, and the first no auxiliary.
         {"WIN-MAD", false},
+        {"WERE-CAR", true},
         {"I-WIN-MAD", true},
         {"4-WIN-MAD", true},
         // A web address prefix is not dialled.

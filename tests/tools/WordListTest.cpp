@@ -126,6 +126,12 @@ TEST(WordList, ReviewedListsMarkBrandsApartFromNames) {
         {"MICHAEL", kReviewedFlag},
         {"DEE", kReviewedFlag},
         {"HOUSE", 0},
+        // Places by name are listed like brands, also those that are first names.
+        {"IOWA", kReviewedFlag | kBrandFlag},
+        {"GEORGIA", kReviewedFlag | kBrandFlag},
+        // A word of a two-word place stays what it was.
+        {"CAROLINA", kReviewedFlag},
+        {"JERSEY", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReviewedFlags(c.word) & (kReviewedFlag | kBrandFlag), c.flags) << c.word;
