@@ -62,6 +62,8 @@ inline constexpr std::uint8_t kBrandFlag = 0x04;      // listed as an abbreviati
 // An irregular inflected verb form of WordNet's verb.exc that is no base
 // verb itself (KNEW, MET; not FOUND: to found a firm).
 inline constexpr std::uint8_t kIrregularVerbFlag = 0x08;
+// A listed place written by name (IOWA, CHICAGO), also a brand.
+inline constexpr std::uint8_t kPlaceFlag = 0x10;
 
 struct TLeveledWord {
     std::string word;

@@ -51,6 +51,12 @@ bool IsDegreeAdverb(std::string_view word) {
            word == "FAIRLY" || word == "SOMEWHAT";
 }
 
+// A title of address is said to someone or before a name; nobody does
+// anything to one (HEAT-SIR).
+bool IsTitleOfAddress(std::string_view word) {
+    return word == "SIR" || word == "MADAM" || word == "MAAM" || word == "MISTER";
+}
+
 // A web address prefix, not something dialled (WWW-CHICK).
 bool IsWebPrefix(std::string_view word) {
     return word == "WWW";
@@ -79,6 +85,7 @@ struct TWordFacts {
     bool anyName = false;    // some entry is one (MARK, JENNY)
     bool firstName = false;  // some entry is a listed first name, no brand
     bool brand = false;      // some entry is a listed abbreviation or brand
+    bool place = false;      // some entry is a listed place (IOWA, CHICAGO)
     bool listed = false;     // some entry is on a reviewed list (WELLS, USA)
     bool unwelcome = true;   // every entry one nobody wants
     bool irregular = false;  // some entry an irregular verb form (KNEW)
@@ -101,6 +108,7 @@ TWordFacts FactsOf(TDictionary& dictionary, TCollocations* collocations, std::st
         const bool brand = (entry.flags & format::kBrandFlag) != 0;
         facts.firstName = facts.firstName || (entry.name && listed && !brand);
         facts.brand = facts.brand || brand;
+        facts.place = facts.place || (entry.flags & format::kPlaceFlag) != 0;
         facts.listed = facts.listed || listed;
         facts.unwelcome = facts.unwelcome && (entry.flags & format::kUnwelcomeFlag) != 0;
         facts.irregular = facts.irregular || (entry.flags & format::kIrregularVerbFlag) != 0;
@@ -482,6 +490,18 @@ class TFillerReader {
         // a listed name there reads as a full name (RAY-OWEN).
         const bool adjectiveToAName = next.onlyName && next.firstName && !word.anyName &&
                                       !word.listed && (word.classes & wordclass::kAdjective) != 0;
+        // A place is not described by a quality or sorted by a noun before
+        // it (GAY-IOWA, MUM-OHIO), nor does a name make one with it; it
+        // takes a noun after it (IOWA-FARM), a verb before it (GO-HAWAII)
+        // or a compass word (WEST-TEXAS).
+        constexpr wordclass::TMask placeOpeners = wordclass::kVerb | wordclass::kAdverb |
+                                                  wordclass::kDeterminer | wordclass::kPronoun |
+                                                  wordclass::kConnective;
+        const bool wordBeforePlace = next.place && (word.classes & placeOpeners) == 0;
+        // A verb before a title bids the reader do something to the word
+        // SIR (HEAT-SIR), where the title is said to someone.
+        const bool verbToATitle = (word.classes & wordclass::kVerb) != 0 && !word.anyName &&
+                                  IsTitleOfAddress(groups_[i + 1]);
         // Two everyday words stand side by side only with nothing before
         // them; a word there asks them to go on with its phrase (I-WIN-MAD,
         // 4-WHO-MAD).
@@ -492,7 +512,7 @@ class TFillerReader {
         // phrase with it leaves a sentence cut short (HAS-ROAD, WERE-CAR).
         const bool auxiliaryFirst = (word.classes & wordclass::kAuxiliary) != 0;
         return twoNames || rareModifier || rareHead || verbToAName || adjectiveToAName ||
-               toldVerb || brandAfterNoun ||
+               toldVerb || brandAfterNoun || wordBeforePlace || verbToATitle ||
                (reading == TReading::None &&
                 (wordBefore || auxiliaryFirst || !(everyday(word) && everyday(next)))) ||
                (reading == TReading::Loose &&

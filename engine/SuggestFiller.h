@@ -53,7 +53,10 @@ class TCollocations;
 //   words after no verb (GOD-A-TUG, not RENT-A-CAR); a verb other than a
 //   call verb, or an adjective, before a first name (PAY-OWEN, RAW-OWEN); a
 //   past or third-person verb before a noun (MET-TONE, BLEW-OVA); a
-//   listed abbreviation or brand after a noun (BEER-NSA; not TELL-FCC); two
+//   listed abbreviation or brand after a noun (BEER-NSA; not TELL-FCC); a
+//   word before a listed place that is no verb, adverb or closed-class
+//   word (GAY-IOWA, MUM-OHIO; not GO-IOWA, WEST-IOWA); a verb before a
+//   title of address (HEAT-SIR, not YES-SIR); two
 //   neighbouring words that make no phrase (WHEW-MAP) unless both are
 //   everyday words (Zipf 5.0) with no word before them (not I-WIN-MAD,
 //   4-WHO-MAD) and the first is no auxiliary (not HAS-ROAD), or only a loose one (noun + noun, verb

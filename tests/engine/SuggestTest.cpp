@@ -30,6 +30,7 @@ constexpr std::uint8_t kListed = format::kReviewedFlag;
 constexpr std::uint8_t kUnwelcome = format::kUnwelcomeFlag;
 constexpr std::uint8_t kBrand = format::kBrandFlag;
 constexpr std::uint8_t kIrregular = format::kIrregularVerbFlag;
+constexpr std::uint8_t kPlace = format::kPlaceFlag;
 
 // One group of a grouping: its text, whether it is a word, and the word.
 struct Piece {
@@ -734,6 +735,14 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"WERE", 10, false, 62, wc::kVerb | wc::kAuxiliary},
         {"SUCH", 10, false, 55, wc::kDeterminer | wc::kAdjective},
         {"RAW", 10, false, 40, wc::kAdjective | wc::kNoun},
+        {"IOWA", 50, true, 40, wc::kNoun, kListed | kBrand | kPlace},
+        {"ICY", 35, false, 36, wc::kAdjective},
+        {"MUM", 35, false, 40, wc::kNoun},
+        {"WEST", 10, false, 52, wc::kNoun | wc::kAdjective | wc::kAdverb},
+        {"FARM", 10, false, 48, nounVerb},
+        {"SIR", 10, false, 60, wc::kNoun},
+        {"HEAT", 10, false, 46, nounVerb},
+        {"YES", 10, false, 64, wc::kNoun},
     });
     testing::TTempDir dir;
     TCollocations collocations(
@@ -844,6 +853,18 @@ TEST(Suggest, FillerReadsLoneWordsNamesAndPairsByTheirClassesAndCounts) {
         {"WERE-CAR", true},
         {"I-WIN-MAD", true},
         {"4-WIN-MAD", true},
+        // A place takes a verb or a compass word before it, a noun after
+        // it; no quality, noun or name before it.
+        {"ICY-IOWA", true},
+        {"MUM-IOWA", true},
+        {"JOEY-IOWA", true},
+        {"GO-IOWA", false},
+        {"ASK-IOWA", false},
+        {"WEST-IOWA", false},
+        {"IOWA-FARM", false},
+        // A title is said to someone; a verb before it does something to it.
+        {"HEAT-SIR", true},
+        {"YES-SIR", false},
         // A web address prefix is not dialled.
         {"WWW-GLOBE", true},
         // Two names: a longer one reads as somebody's name.

@@ -123,18 +123,25 @@ TEST(WordList, ReviewedListsMarkBrandsApartFromNames) {
     } cases[] = {
         {"USA", kReviewedFlag | kBrandFlag},
         {"FEDEX", kReviewedFlag | kBrandFlag},
+        // A city's code is no place written by name.
+        {"NYC", kReviewedFlag | kBrandFlag},
         {"MICHAEL", kReviewedFlag},
         {"DEE", kReviewedFlag},
         {"HOUSE", 0},
         // Places by name are listed like brands, also those that are first names.
-        {"IOWA", kReviewedFlag | kBrandFlag},
-        {"GEORGIA", kReviewedFlag | kBrandFlag},
+        {"IOWA", kReviewedFlag | kBrandFlag | kPlaceFlag},
+        {"GEORGIA", kReviewedFlag | kBrandFlag | kPlaceFlag},
+        {"CHICAGO", kReviewedFlag | kBrandFlag | kPlaceFlag},
+        {"VEGAS", kReviewedFlag | kBrandFlag | kPlaceFlag},
+        // The section after the places is no place.
+        {"GEICO", kReviewedFlag | kBrandFlag},
         // A word of a two-word place stays what it was.
         {"CAROLINA", kReviewedFlag},
         {"JERSEY", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReviewedFlags(c.word) & (kReviewedFlag | kBrandFlag), c.flags) << c.word;
+        EXPECT_EQ(ReviewedFlags(c.word) & (kReviewedFlag | kBrandFlag | kPlaceFlag), c.flags)
+            << c.word;
     }
 }
 

@@ -32,8 +32,18 @@ std::unordered_set<std::string> ListWords(std::string_view text) {
     return words;
 }
 
+std::unordered_set<std::string> PlaceWords(std::string_view abbreviations) {
+    const auto start = abbreviations.find(kPlacesSection);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const auto body = abbreviations.substr(start + kPlacesSection.size());
+    return ListWords(body.substr(0, body.find("\n#")));
+}
+
 std::uint8_t ReviewedFlags(const std::string& word) {
     static const auto abbreviations = ListWords(KnownAbbreviationsText());
+    static const auto places = PlaceWords(KnownAbbreviationsText());
     static const auto names = ListWords(FirstNamesText());
     static const auto unwelcome = ListWords(UnwelcomeText());
     std::uint8_t flags = 0;
@@ -42,6 +52,9 @@ std::uint8_t ReviewedFlags(const std::string& word) {
     }
     if (abbreviations.contains(word)) {
         flags |= format::kBrandFlag;
+    }
+    if (places.contains(word)) {
+        flags |= format::kPlaceFlag;
     }
     if (unwelcome.contains(word)) {
         flags |= format::kUnwelcomeFlag;

@@ -15,8 +15,15 @@ namespace keyloom::wordlist {
 // letters is left out.
 std::unordered_set<std::string> ListWords(std::string_view text);
 
-// kReviewedFlag, kBrandFlag and kUnwelcomeFlag (DictionaryFormat.h) for the
-// word.
+// The line of resources/words/known-abbreviations.txt that opens its
+// section of places written by name; the next comment line ends it.
+inline constexpr std::string_view kPlacesSection = "\n# Places people write by name";
+
+// The words of that section of the abbreviations' text.
+std::unordered_set<std::string> PlaceWords(std::string_view abbreviations);
+
+// kReviewedFlag, kBrandFlag, kPlaceFlag and kUnwelcomeFlag
+// (DictionaryFormat.h) for the word.
 std::uint8_t ReviewedFlags(const std::string& word);
 
 }  // namespace keyloom::wordlist
