@@ -28,9 +28,9 @@ build  reads word lists (one word a line, LF or CRLF; "-" is standard input),
        (the rarest), and each word keeps the lowest level it has there,
        with how often people use it (SUBTLEX-US word counts, built in), its
        word classes (WordNet and a built-in list of function words) and
-       marks from built-in reviewed lists: the abbreviations, brands and
-       first names the suggestions may use, and the words nobody wants on
-       a number, which they rank last.
+       marks from built-in reviewed lists: the abbreviations, brands,
+       places and first names the suggestions may use, and the words
+       nobody wants on a number, which they rank last.
 
   -o, --output=FILE           write the dictionary to FILE (default dict.dat):
                               a regular file, or one a symbolic link leads
