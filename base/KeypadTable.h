@@ -35,13 +35,16 @@ constexpr char KeyOf(char c) {
     return keypad_detail::kDigitTable.digit[static_cast<unsigned char>(c)];
 }
 
-// The keys that spell a word of upper-case letters.
-inline std::string KeysOfWord(std::string_view word) {
-    std::string keys;
-    for (const char c : word) {
-        keys += KeyOf(c);
+// The text with each upper-case letter replaced by the digit of its key;
+// every other byte (digits, dashes) kept as it is.
+inline std::string LettersToDigits(std::string_view text) {
+    std::string digits(text);
+    for (char& c : digits) {
+        if (const char key = KeyOf(c); key != 0) {
+            c = key;
+        }
     }
-    return keys;
+    return digits;
 }
 
 }  // namespace keyloom

@@ -270,7 +270,7 @@ void TCollocations::LoadLocked() {
     secondSlots_ = std::move(secondSlots);
     byKeys_.clear();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        byKeys_.emplace_back(KeysOfWord(words[i].text), static_cast<std::uint32_t>(i));
+        byKeys_.emplace_back(LettersToDigits(words[i].text), static_cast<std::uint32_t>(i));
     }
     std::sort(byKeys_.begin(), byKeys_.end());
     words_ = std::move(words);

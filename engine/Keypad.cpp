@@ -7,16 +7,6 @@ char LetterToDigit(char letter) {
     return digit != 0 ? digit : '0';
 }
 
-std::string LettersToDigits(std::string_view text) {
-    std::string digits(text);
-    for (char& c : digits) {
-        if (IsLetter(c)) {
-            c = LetterToDigit(c);
-        }
-    }
-    return digits;
-}
-
 NumberClass ClassifyNumber(std::string_view text) {
     NumberClass result = ncDigits;
     for (const char c : text) {

@@ -14,7 +14,6 @@ enum NumberClass { ncDigits = 0, ncLetters = 1, ncInvalid = 2 };
 
 // The digit of the key that carries the letter, or '0'.
 char LetterToDigit(char letter);
-std::string LettersToDigits(std::string_view text);
 NumberClass ClassifyNumber(std::string_view text);
 // Trims bytes <= 32 from both ends and upper-cases a..z.
 std::string NormalizeInput(std::string_view text);

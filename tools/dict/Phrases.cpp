@@ -89,7 +89,7 @@ void WritePhrases(const TPhrasesOptions& options, std::ostream& out) {
         dictionary.Open(*options.dictionary);
         dictionary.LoadWords();
         keep = [&](std::string_view word) {
-            const auto words = dictionary.WordsOf(KeysOfWord(word));
+            const auto words = dictionary.WordsOf(LettersToDigits(word));
             return std::find(words.begin(), words.end(), word) != words.end();
         };
         source += ", the pairs of words of " + *options.dictionary;
@@ -97,7 +97,7 @@ void WritePhrases(const TPhrasesOptions& options, std::ostream& out) {
         words = MissingBrands(keep, [&](std::string_view word) { return classes.Of(word); });
         auto spellings = AdSpellings(AdSpellingsText(), keep, [&](std::string_view word) {
             std::optional<format::TLeveledWord> record;
-            for (const auto& found : dictionary.LeveledWordsOf(KeysOfWord(word))) {
+            for (const auto& found : dictionary.LeveledWordsOf(LettersToDigits(word))) {
                 if (found.text == word) {
                     record =
                         format::TLeveledWord{std::string(found.text), found.level,   found.name,

@@ -128,12 +128,10 @@ void DescribeWords(keyloom::TDictionary& dictionary, keyloom::TCollocations* phr
                    const std::vector<std::string>& words) {
     for (const auto& typed : words) {
         std::string word;
-        std::string keys;
         for (const char c : typed) {
-            const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-            word += upper;
-            keys += keyloom::KeyOf(upper);
+            word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         }
+        const std::string keys = keyloom::LettersToDigits(word);
         std::string where = "not in the dictionary";
         const auto same = [&](const keyloom::TFoundWord& found) { return found.text == word; };
         const auto own = dictionary.LeveledWordsOf(keys);
