@@ -425,11 +425,9 @@ class TFillerReader {
         // auxiliary (WERE-671) or one cut off by digits after it (8-LEARN-3).
         // A word of a closed class (SUCH, ONCE, OURS) points at or joins
         // other words, whatever else WordNet holds it as.
-        constexpr wordclass::TMask closed = wordclass::kPronoun | wordclass::kDeterminer |
-                                            wordclass::kConnective | wordclass::kAuxiliary;
         const bool namesSomething =
             ((word.classes & (wordclass::kNoun | wordclass::kAdjective)) != 0 &&
-             (word.classes & closed) == 0) ||
+             (word.classes & wordclass::kClosed) == 0) ||
             word.anyName;
         const bool callsToAct =
             (word.classes & wordclass::kVerb) != 0 && (word.classes & wordclass::kAuxiliary) == 0 &&
