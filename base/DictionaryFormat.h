@@ -65,6 +65,11 @@ inline constexpr std::uint8_t kIrregularVerbFlag = 0x08;
 // A listed place written by name (IOWA, CHICAGO), also a brand.
 inline constexpr std::uint8_t kPlaceFlag = 0x10;
 
+// A stored frequency as people read it: "Zipf 5.6" for 56.
+inline std::string ZipfText(long frequency) {
+    return "Zipf " + std::to_string(frequency / 10) + "." + std::to_string(frequency % 10);
+}
+
 struct TLeveledWord {
     std::string word;
     std::uint8_t level = kUnknownLevel;  // 10 ... 95

@@ -30,10 +30,6 @@ std::vector<Group> Groups(const std::string& text) {
     return groups;
 }
 
-std::string ZipfText(long frequency) {
-    return "Zipf " + std::to_string(frequency / 10) + "." + std::to_string(frequency % 10);
-}
-
 }  // namespace
 
 std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggestion& suggestion,
@@ -98,7 +94,7 @@ std::vector<TCostPart> ExplainSuggestion(TDictionary& dictionary, const TSuggest
         const bool unwelcome = (g.found.flags & format::kUnwelcomeFlag) != 0;
         const long plain = WordCost(w, g.found, g.dialled, ranks);
         const long frequency = RankFrequency(g.found, ranks);
-        std::string note = ZipfText(frequency);
+        std::string note = format::ZipfText(frequency);
         if ((g.found.flags & format::kReviewedFlag) != 0) {
             note += ", listed";
         }

@@ -112,9 +112,8 @@ void Build(const wordlist::TBuildOptions& options) {
 // "level 10, Zipf 6.8" and the like, for a line of info.
 std::string RanksText(const keyloom::TFoundWord& word) {
     std::string text = word.level == 0 ? "no level" : "level " + std::to_string(word.level);
-    text += word.frequency == 0 ? ", no frequency"
-                                : ", Zipf " + std::to_string(word.frequency / 10) + "." +
-                                      std::to_string(word.frequency % 10);
+    text +=
+        word.frequency == 0 ? ", no frequency" : ", " + keyloom::format::ZipfText(word.frequency);
     text += word.name ? ", a name" : "";
     text += (word.flags & keyloom::format::kBrandFlag) != 0 ? ", a listed brand" : "";
     text += (word.flags & keyloom::format::kPlaceFlag) != 0 ? ", a listed place" : "";
